@@ -1,0 +1,206 @@
+#include "quiz/quiz_screen.h"
+
+#include <cmath>
+
+#include "quiz/question_bank.h"
+#include "ui/runtime_error.h"
+#include "ui/screen_cycle.h"
+
+namespace quiz {
+
+namespace {
+
+using ui::Align;
+using ui::Color;
+using ui::ControlDesign;
+using ui::ControlKind;
+using ui::ControlRef;
+using ui::Font;
+
+constexpr ControlRef Text1{"Text1"};
+constexpr ControlRef Text3{"Text3"};
+constexpr ControlRef Text4{"Text4"};
+constexpr ControlRef Text5{"Text5"};
+constexpr ControlRef Text6{"Text6"};
+constexpr ControlRef Label3{"Label3"};
+constexpr ControlRef Command1{"Command1"};
+constexpr ControlRef Command3{"Command3"};
+constexpr ControlRef Command4{"Command4"};
+constexpr ControlRef Command5{"Command5"};
+constexpr ControlRef Text2(int index) { return {"Text2", index}; }
+
+constexpr std::string_view kInvitation = "Нажми на кнопку Тест и отвечай на вопросы!";
+
+constexpr Font kArial12Bold{"Arial", 12, true};
+constexpr Font kArial18Bold{"Arial", 18, true};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kDarkGreen{0, 64, 0};
+constexpr Color kDarkTeal{0, 64, 64};
+constexpr Color kGreen{0, 128, 0};
+constexpr Color kWhite{255, 255, 255};
+
+ControlDesign answerBox(int index, int top, bool enabled, int tabIndex) {
+  return {.name = "Text2", .index = index, .kind = ControlKind::TextBox, .left = 360, .top = top,
+          .width = 6255, .height = 735, .font = kArial12Bold, .foreColor = kDarkTeal,
+          .align = Align::Center, .multiLine = true, .visible = false, .enabled = enabled,
+          .tabIndex = tabIndex};
+}
+
+ControlDesign button(std::string_view name, std::string_view caption, int left, int top, int width,
+                     bool enabled, int tabIndex) {
+  return {.name = name, .kind = ControlKind::Button, .text = caption, .left = left, .top = top,
+          .width = width, .height = 495, .font = kArial12Bold, .align = Align::Center,
+          .enabled = enabled, .tabIndex = tabIndex};
+}
+
+const std::array<ControlDesign, 19> kControls = {{
+    {.name = "Timer2", .kind = ControlKind::Timer, .intervalMs = 7000},
+    {.name = "Text6", .kind = ControlKind::TextBox, .left = 2640, .top = 5280, .width = 6975,
+     .height = 735, .font = Font{"Arial", 9.75, true}, .foreColor = kDarkGreen,
+     .backColor = kWhite, .align = Align::Center, .multiLine = true, .visible = false,
+     .tabIndex = 13},
+    {.name = "Text5", .kind = ControlKind::TextBox, .left = 6840, .top = 4200, .width = 2895,
+     .height = 975, .font = Font{"Arial", 9, false}, .foreColor = kRed, .visible = false,
+     .enabled = false, .tabIndex = 12},
+    button("Command5", "Помощь", 7440, 3000, 1935, false, 11),
+    button("Command4", "50|50 ", 7440, 3600, 1935, false, 10),
+    {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 2000},
+    {.name = "Text4", .kind = ControlKind::TextBox, .left = 7200, .top = 1680, .width = 2415,
+     .height = 525, .font = kArial12Bold, .foreColor = kDarkGreen, .align = Align::Center,
+     .visible = false, .tabIndex = 9},
+    {.name = "Text3", .kind = ControlKind::TextBox, .left = 7920, .top = 2400, .width = 975,
+     .height = 495, .font = kArial12Bold, .foreColor = kDarkGreen, .align = Align::Center,
+     .visible = false, .tabIndex = 8},
+    answerBox(3, 4320, true, 7),
+    answerBox(2, 2640, true, 6),
+    answerBox(1, 3480, true, 5),
+    answerBox(0, 1800, false, 4),
+    {.name = "Text1", .kind = ControlKind::TextBox, .left = 360, .top = 840, .width = 6255,
+     .height = 855, .font = kArial12Bold, .foreColor = kGreen, .align = Align::Center,
+     .multiLine = true, .visible = false, .tabIndex = 3},
+    button("Command3", "Выход", 7815, 6120, 1695, true, 2),
+    button("Command2", "Результат", 5160, 6120, 2295, true, 1),
+    button("Command1", "Тест", 3120, 6120, 1695, true, 0),
+    {.name = "Label4", .kind = ControlKind::Label, .text = "ТЕСТИРОВАНИЕ", .left = 360, .top = 240,
+     .width = 3855, .height = 615, .font = kArial18Bold, .foreColor = kRed, .transparent = true,
+     .multiLine = true},
+    {.name = "Label3", .kind = ControlKind::Label, .left = 2880, .top = 2160, .width = 3975,
+     .height = 2655, .font = kArial18Bold, .foreColor = kRed, .transparent = true,
+     .align = Align::Center, .multiLine = true},
+    {.name = "Image1", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 9975,
+     .height = 6735, .picture = ui::Picture::Background},
+}};
+
+const ui::ScreenDesign kDesign{"Form4", "Игра", 9930, 6750, kControls};
+
+// A table element by a computed index, checked against the declared range.
+template <class T, std::size_t N>
+T& element(std::array<T, N>& table, const Variant& index, long long low, long long high) {
+  const long long i = index.toIndex();
+  if (i < low || i > high) throw ui::RuntimeError("Индекс выходит за пределы допустимого диапазона");
+  return table[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+Form4::Form4(ui::ScreenCycle& cycle, Module1& state, Services services)
+    : ui::Screen(cycle, ui::ScreenId::Form4), state_(state), services_(services) {}
+
+const ui::ScreenDesign& Form4::design() const { return kDesign; }
+
+void Form4::Form_Load() {
+  show(Label3);
+  setText(Label3, kInvitation);
+}
+
+void Form4::Form_Unload() {
+  dropInstance();
+  showScreen(ui::ScreenId::Form1);
+}
+
+void Form4::Click(const ui::ControlRef& control) {
+  if (control == Command1) Command1_Click();
+  if (control == Command3) Command3_Click();
+}
+
+void Form4::Timer(const ui::ControlRef& /*timer*/) {}
+
+void Form4::Command1_Click() {
+  // The bank is read and checked whole before anything on the screen changes,
+  // so a bad file never leaves a half-started quiz behind its message.
+  BankResult bank = loadBank(services_.files);
+  if (!bank.ok()) throw ui::RuntimeError(bank.error);
+
+  hide(Label3);
+  setText(Label3, "");
+  show(Text1);
+  for (int i = 0; i < 4; ++i) show(Text2(i));
+  show(Text3);
+  show(Text4);
+  enable(Command4);
+  enable(Command5);
+  disable(Command1);
+
+  state_.Score = 0;
+  state_.Streak = 0;
+  state_.MissStreak = 0;
+  state_.RightCount = 0;
+
+  for (state_.QuestionNo = 1; state_.QuestionNo.number() <= 10;
+       state_.QuestionNo = state_.QuestionNo + 1) {
+    const BankRecord& record = bank.bank.records[state_.QuestionNo.toIndex() - 1];
+    element(QuestionText, state_.QuestionNo, 1, 30) = record.question;
+    for (int answer = 1; answer <= 4; ++answer) {
+      element(AnswerText, state_.QuestionNo, 1, 30)[answer] = record.answers[answer - 1];
+    }
+    element(CorrectAnswer, state_.QuestionNo, 1, 30) = record.correct;
+  }
+
+  services_.random.seed(static_cast<float>(services_.clock.secondsSinceMidnight()));
+  drawOrder();
+  state_.QuestionNo = 1;
+  Wopros(state_.QuestionNo);
+}
+
+Variant Form4::candidate() {
+  const float r = services_.random.next();
+  return Variant(std::floor(static_cast<double>(r) * 10.0 + 1.0));
+}
+
+void Form4::drawOrder() {
+  // Repeats are avoided by drawing again until a number comes that is not
+  // among the positions filled so far.
+  element(QuestionOrder, 1, 1, 30) = candidate();
+  LoopIndex = 2;
+  while (LoopIndex.number() <= 10) {
+    DrawnNumber = candidate();
+    ScanIndex = 1;
+    while (ScanIndex < LoopIndex.number() && !(element(QuestionOrder, ScanIndex, 1, 30) == DrawnNumber)) {
+      ScanIndex = ScanIndex + 1;
+    }
+    if (ScanIndex == LoopIndex.number()) {
+      element(QuestionOrder, LoopIndex, 1, 30) = DrawnNumber;
+      LoopIndex = LoopIndex + 1;
+    }
+  }
+}
+
+void Form4::Wopros(const Variant& position) {
+  hide(Text5);
+  hide(Text6);
+  setText(Text6, "");
+  for (LoopIndex = 0; LoopIndex.number() <= 3; LoopIndex = LoopIndex + 1) {
+    enable(Text2(static_cast<int>(LoopIndex.toIndex())));
+  }
+  const Variant record = element(QuestionOrder, position, 1, 30);
+  setText(Text1, position.plain() + ". " + element(QuestionText, record, 1, 30).plain());
+  for (LoopIndex = 0; LoopIndex.number() <= 3; LoopIndex = LoopIndex + 1) {
+    auto& answers = element(AnswerText, record, 1, 30);
+    setText(Text2(static_cast<int>(LoopIndex.toIndex())),
+            answers[static_cast<std::size_t>(LoopIndex.toIndex() + 1)]);
+  }
+}
+
+void Form4::Command3_Click() { endProgram(); }
+
+}  // namespace quiz

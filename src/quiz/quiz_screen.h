@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "quiz/quiz_state.h"
+#include "quiz/variant.h"
+#include "ui/screen.h"
+#include "ui/services.h"
+
+namespace quiz {
+
+// The quiz screen "Игра": one quiz of ten questions with four answer boxes each.
+class Form4 final : public ui::Screen {
+ public:
+  struct Services {
+    ui::Clock& clock;
+    ui::Random& random;
+    ui::FileOpener& files;
+  };
+
+  Form4(ui::ScreenCycle& cycle, Module1& state, Services services);
+
+  const ui::ScreenDesign& design() const override;
+
+  void Form_Load() override;
+  void Form_Unload() override;
+  void Click(const ui::ControlRef& control) override;
+  void Timer(const ui::ControlRef& timer) override;
+
+  // Shows the question at a position of the drawn order.
+  void Wopros(const Variant& position);
+
+  // The form-level tables, filled by "Тест"; index 0 is never used.
+  std::array<Variant, 31> QuestionText;
+  std::array<std::array<std::string, 5>, 31> AnswerText;
+  std::array<Variant, 31> CorrectAnswer;
+  std::array<Variant, 31> QuestionOrder;
+  Variant KeptWrongAnswer;
+  Variant LoopIndex;
+  Variant ChosenAnswer;
+  Variant DrawnNumber;
+  Variant ScanIndex;
+
+ private:
+  void Command1_Click();  // "Тест"
+  void Command3_Click();  // "Выход"
+  void drawOrder();
+  Variant candidate();
+
+  Module1& state_;
+  Services services_;
+};
+
+}  // namespace quiz

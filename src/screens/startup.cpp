@@ -1,0 +1,23 @@
+#include "screens/startup.h"
+
+#include <memory>
+
+#include "quiz/quiz_screen.h"
+#include "screens/title_screen.h"
+
+namespace screens {
+
+Program::Program(ui::WindowSystem& windows, ui::ProgramEnd& programEnd, Services services)
+    : services_(services), cycle_(windows, services.dialogs, programEnd) {
+  cycle_.define(ui::ScreenId::Form1, [this](ui::ScreenCycle& cycle) {
+    return std::make_unique<Form1>(cycle, state_, services_.dialogs);
+  });
+  cycle_.define(ui::ScreenId::Form4, [this](ui::ScreenCycle& cycle) {
+    return std::make_unique<quiz::Form4>(
+        cycle, state_, quiz::Form4::Services{services_.clock, services_.random, services_.files});
+  });
+}
+
+void Program::start() { cycle_.show(ui::ScreenId::Form1); }
+
+}  // namespace screens

@@ -1,0 +1,256 @@
+// The screen cycle's guarantees, shown on a small screen of the test's own.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "support/fakes.h"
+#include "support/recording_window_system.h"
+#include "ui/runtime_error.h"
+#include "ui/screen_cycle.h"
+
+namespace {
+
+using testing_support::RecordedWindow;
+using ui::ControlDesign;
+using ui::ControlKind;
+using ui::ControlRef;
+
+constexpr ControlRef Go{"Go"};
+constexpr ControlRef Off{"Off"};
+constexpr ControlRef Note{"Note"};
+constexpr ControlRef Tick{"Tick"};
+
+constexpr std::array<ControlDesign, 4> kControls = {{
+    {.name = "Go", .kind = ControlKind::Button, .text = "Go"},
+    {.name = "Off", .kind = ControlKind::Button, .enabled = false},
+    {.name = "Note", .kind = ControlKind::Label, .text = "start"},
+    {.name = "Tick", .kind = ControlKind::Timer, .intervalMs = 100},
+}};
+constexpr ui::ScreenDesign kDesign{"Probe", "Probe", 3000, 2000, kControls};
+
+// A screen whose handlers the test writes; it counts what ran.
+class Probe final : public ui::Screen {
+ public:
+  Probe(ui::ScreenCycle& cycle, ui::ScreenId id) : ui::Screen(cycle, id) {}
+  const ui::ScreenDesign& design() const override { return kDesign; }
+  void Form_Load() override {
+    if (onLoad) onLoad(*this);
+  }
+  void Form_Unload() override {
+    ++unloads;
+    if (onUnload) onUnload(*this);
+  }
+  void Click(const ControlRef& control) override {
+    clicks.push_back(std::string(control.name));
+    if (onClick) onClick(*this, control);
+  }
+  void Timer(const ControlRef&) override {
+    ++ticks;
+    if (onTick) onTick(*this);
+  }
+
+  using ui::Screen::disable;
+  using ui::Screen::dropInstance;
+  using ui::Screen::endProgram;
+  using ui::Screen::setText;
+  using ui::Screen::showScreen;
+  using ui::Screen::start;
+  using ui::Screen::stop;
+  using ui::Screen::unloadMe;
+
+  std::function<void(Probe&)> onLoad, onUnload, onTick;
+  std::function<void(Probe&, const ControlRef&)> onClick;
+  std::vector<std::string> clicks;
+  int unloads = 0;
+  int ticks = 0;
+};
+
+struct CycleTest : ::testing::Test {
+  testing_support::RecordingWindowSystem windows;
+  testing_support::ScriptedDialogs dialogs;
+  testing_support::RecordingEnd end;
+  ui::ScreenCycle cycle{windows, dialogs, end};
+  std::array<std::function<void(Probe&)>, 4> setup;
+  int created = 0;
+
+  CycleTest() {
+    for (ui::ScreenId id : {ui::ScreenId::Form1, ui::ScreenId::Form2}) {
+      cycle.define(id, [this, id](ui::ScreenCycle& c) {
+        auto probe = std::make_unique<Probe>(c, id);
+        ++created;
+        if (setup[static_cast<std::size_t>(id)]) setup[static_cast<std::size_t>(id)](*probe);
+        return probe;
+      });
+    }
+  }
+  Probe& probe(ui::ScreenId id) { return static_cast<Probe&>(*cycle.instance(id)); }
+  // A hand-over from screen A (Form1) to screen B (Form2) on the Unload handler.
+  void handOverOnUnload() {
+    setup[0] = [](Probe& p) {
+      p.onUnload = [](Probe& self) {
+        self.dropInstance();
+        self.showScreen(ui::ScreenId::Form2);
+      };
+    };
+  }
+};
+
+TEST_F(CycleTest, OnlyChangesReachTheWindow) {
+  setup[0] = [](Probe& p) {
+    p.onClick = [](Probe& self, const ControlRef&) {
+      self.setText(Note, "start");  // as designed: nothing to do
+      self.setText(Note, "new");
+      self.setText(Note, "new");
+      self.start(Tick);
+      self.start(Tick);
+    };
+  };
+  cycle.show(ui::ScreenId::Form1);
+  RecordedWindow& window = windows.current();
+  window.clearOperations();
+  ASSERT_TRUE(window.click(Go));
+  EXPECT_EQ(window.operations(), (std::vector<std::string>{"text Note=new", "start Tick"}));
+}
+
+TEST_F(CycleTest, ClicksComeOnlyFromShownEnabledControlsAndTicksOnlyFromStartedTimers) {
+  cycle.show(ui::ScreenId::Form1);
+  RecordedWindow& window = windows.current();
+  EXPECT_FALSE(window.click(Off));
+  EXPECT_FALSE(window.tick(Tick));
+  EXPECT_TRUE(probe(ui::ScreenId::Form1).clicks.empty());
+  EXPECT_EQ(probe(ui::ScreenId::Form1).ticks, 0);
+}
+
+TEST_F(CycleTest, AnEventThatComesDueInsideAHandlerWaitsUntilItReturns) {
+  // While a modal dialog is open a tick comes due and a click arrives; both wait
+  // until the click handler that opened the dialog has returned.
+  std::vector<std::string> order;
+  setup[0] = [&](Probe& p) {
+    p.onClick = [&](Probe& self, const ControlRef& c) {
+      if (c != Go) return;
+      self.start(Tick);
+      order.push_back("handler begins");
+      (void)dialogs.inputBox("?", "?");
+      order.push_back("handler ends");
+    };
+    p.onTick = [&](Probe& self) {
+      order.push_back("tick");
+      self.stop(Tick);
+    };
+  };
+  dialogs.typeName("x");
+  cycle.show(ui::ScreenId::Form1);
+  RecordedWindow& window = windows.current();
+  dialogs.whileOpen = [&] {
+    EXPECT_TRUE(window.tick(Tick));
+    EXPECT_TRUE(window.tick(Tick));  // due twice, but stopped by the first tick
+  };
+  ASSERT_TRUE(window.click(Go));
+  EXPECT_EQ(order, (std::vector<std::string>{"handler begins", "handler ends", "tick"}));
+}
+
+TEST_F(CycleTest, AQueuedClickIsDroppedWhenItsControlWasDisabledMeanwhile) {
+  setup[0] = [&](Probe& p) {
+    p.onClick = [&](Probe& self, const ControlRef&) {
+      (void)dialogs.inputBox("?", "?");
+      self.disable(Go);
+    };
+  };
+  dialogs.typeName("x");
+  cycle.show(ui::ScreenId::Form1);
+  RecordedWindow& window = windows.current();
+  dialogs.whileOpen = [&] { window.click(Go); };
+  ASSERT_TRUE(window.click(Go));
+  EXPECT_EQ(probe(ui::ScreenId::Form1).clicks.size(), 1u);
+}
+
+TEST_F(CycleTest, AHandOverKeepsTheProgramRunningAndDropsTheOldInstance) {
+  handOverOnUnload();
+  cycle.show(ui::ScreenId::Form1);
+  ASSERT_TRUE(windows.current().closeBox());
+  EXPECT_EQ(cycle.instance(ui::ScreenId::Form1), nullptr);
+  ASSERT_NE(cycle.instance(ui::ScreenId::Form2), nullptr);
+  EXPECT_EQ(windows.current().form(), "Probe");
+  EXPECT_TRUE(windows.all().front()->destroyed());
+  EXPECT_EQ(end.ends, 0);
+  EXPECT_EQ(cycle.liveWindows(), 1u);
+}
+
+TEST_F(CycleTest, AnUnloadThatLeavesNoScreenEndsTheProgram) {
+  cycle.show(ui::ScreenId::Form1);
+  ASSERT_TRUE(windows.current().closeBox());
+  EXPECT_EQ(end.ends, 1);
+  EXPECT_TRUE(windows.open().empty());
+}
+
+TEST_F(CycleTest, OperationsAfterTheUnloadDoNothingAndNeverBringTheScreenBack) {
+  // As a timer's handler that hands over and then stops its own timer.
+  handOverOnUnload();
+  setup[0] = [base = setup[0]](Probe& p) {
+    base(p);
+    p.onTick = [](Probe& self) {
+      self.unloadMe();
+      self.stop(Tick);
+      self.setText(Note, "late");
+      self.unloadMe();
+    };
+  };
+  cycle.show(ui::ScreenId::Form1);
+  RecordedWindow& first = windows.current();
+  probe(ui::ScreenId::Form1).start(Tick);
+  ASSERT_TRUE(first.tick(Tick));
+  EXPECT_TRUE(first.destroyed());
+  EXPECT_EQ(first.text(Note), "start");
+  EXPECT_EQ(windows.all().size(), 2u);  // no third window: the first did not come back
+  EXPECT_EQ(windows.current().form(), "Probe");
+  EXPECT_EQ(created, 2);
+}
+
+TEST_F(CycleTest, ARunTimeErrorShowsItsMessageAndEndsTheProgram) {
+  setup[0] = [](Probe& p) {
+    p.onClick = [](Probe&, const ControlRef&) { throw ui::RuntimeError("Сбой"); };
+  };
+  cycle.show(ui::ScreenId::Form1);
+  RecordedWindow& window = windows.current();
+  ASSERT_TRUE(window.click(Go));
+  EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Сбой"}));
+  EXPECT_EQ(end.ends, 1);
+  EXPECT_TRUE(window.destroyed());
+  EXPECT_FALSE(window.click(Go));
+}
+
+TEST_F(CycleTest, EndingTheProgramRunsNoUnloadHandler) {
+  int unloads = 0;
+  setup[0] = [&](Probe& p) {
+    p.onUnload = [&](Probe&) { ++unloads; };
+    p.onClick = [](Probe& self, const ControlRef&) { self.endProgram(); };
+  };
+  cycle.show(ui::ScreenId::Form1);
+  ASSERT_TRUE(windows.current().click(Go));
+  EXPECT_EQ(unloads, 0);
+  EXPECT_EQ(end.ends, 1);
+  EXPECT_TRUE(windows.open().empty());
+  EXPECT_TRUE(cycle.ended());
+}
+
+TEST_F(CycleTest, TheNextShowingAfterADropIsAFreshInstance) {
+  handOverOnUnload();
+  setup[1] = [](Probe& p) {
+    p.onUnload = [](Probe& self) {
+      self.dropInstance();
+      self.showScreen(ui::ScreenId::Form1);
+    };
+  };
+  cycle.show(ui::ScreenId::Form1);
+  probe(ui::ScreenId::Form1).setText(Note, "changed");
+  ASSERT_TRUE(windows.current().closeBox());  // to Form2
+  ASSERT_TRUE(windows.current().closeBox());  // back to a new Form1
+  EXPECT_EQ(created, 3);
+  EXPECT_EQ(windows.current().text(Note), "start");
+  EXPECT_EQ(cycle.liveWindows(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/startup.h"
+#include "support/fakes.h"
+#include "support/recording_window_system.h"
+
+namespace testing_support {
+
+// Text in the question bank's code page, from UTF-8.
+std::string cp1251(std::string_view utf8);
+
+// A sound bank: record n asks "Вопрос n" with the answers "Ответ n.1" to
+// "Ответ n.4"; correct[n-1] is the number of its correct answer.
+std::string soundBank(const std::array<int, 10>& correct = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2});
+
+// The identity order 1 to 10, one draw each.
+std::vector<int> inOrder();
+
+// The whole program on the recording model, with every service supplied by the test.
+struct ProgramHarness {
+  RecordingWindowSystem windows;
+  ScriptedDialogs dialogs;
+  FakeClock clock;
+  ScriptedRandom random;
+  MemoryFiles files;
+  RecordingEnd end;
+  screens::Program program{windows, end, {dialogs, clock, random, files}};
+
+  quiz::Module1& state() { return program.state(); }
+  RecordedWindow& current() { return windows.current(); }
+
+  // Starts the program and registers the name: the quiz screen is then shown.
+  void registerAs(const std::string& name);
+  // Puts the bank in place and presses "Тест" with a scripted order.
+  void startQuiz(const std::vector<int>& order = inOrder(), const std::string& bank = soundBank());
+};
+
+}  // namespace testing_support
