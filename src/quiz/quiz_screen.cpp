@@ -24,12 +24,20 @@ constexpr ControlRef Text5{"Text5"};
 constexpr ControlRef Text6{"Text6"};
 constexpr ControlRef Label3{"Label3"};
 constexpr ControlRef Command1{"Command1"};
+constexpr ControlRef Command2{"Command2"};
 constexpr ControlRef Command3{"Command3"};
 constexpr ControlRef Command4{"Command4"};
 constexpr ControlRef Command5{"Command5"};
+constexpr ControlRef Timer1{"Timer1"};
+constexpr ControlRef Timer2{"Timer2"};
 constexpr ControlRef Text2(int index) { return {"Text2", index}; }
 
 constexpr std::string_view kInvitation = "Нажми на кнопку Тест и отвечай на вопросы!";
+constexpr std::string_view kPressResults = "Нажми на кнопку РЕЗУЛЬТАТ";
+constexpr std::string_view kFinished = "Тестирование завершено";
+constexpr std::string_view kRight = "Верно";
+constexpr std::string_view kWrong = "Неверно";
+constexpr std::string_view kCorrectAnswerNote = "правильный ответ - ";
 
 constexpr Font kArial12Bold{"Arial", 12, true};
 constexpr Font kArial18Bold{"Arial", 18, true};
@@ -109,21 +117,35 @@ Form4::Form4(ui::ScreenCycle& cycle, Module1& state, Services services)
 const ui::ScreenDesign& Form4::design() const { return kDesign; }
 
 void Form4::Form_Load() {
+  // A new participant starts from nothing: the results screen, if it comes
+  // before "Тест", shows no one else's points under the new name.
+  state_.Score = 0;
+  state_.Streak = 0;
+  state_.MissStreak = 0;
+  state_.RightCount = 0;
+  state_.QuestionNo = 1;
   show(Label3);
   setText(Label3, kInvitation);
 }
 
 void Form4::Form_Unload() {
   dropInstance();
-  showScreen(ui::ScreenId::Form1);
+  showScreen(ui::ScreenId::Form5);
 }
 
 void Form4::Click(const ui::ControlRef& control) {
+  if (control.name == "Text2") Text2_Click(control.index);
   if (control == Command1) Command1_Click();
+  if (control == Command2) Command2_Click();
   if (control == Command3) Command3_Click();
+  if (control == Command4) Command4_Click();
+  if (control == Command5) Command5_Click();
 }
 
-void Form4::Timer(const ui::ControlRef& /*timer*/) {}
+void Form4::Timer(const ui::ControlRef& timer) {
+  if (timer == Timer1) Timer1_Timer();
+  if (timer == Timer2) Timer2_Timer();
+}
 
 void Form4::Command1_Click() {
   // The bank is read and checked whole before anything on the screen changes,
@@ -201,6 +223,102 @@ void Form4::Wopros(const Variant& position) {
   }
 }
 
+Variant& Form4::currentRecord() { return element(QuestionOrder, state_.QuestionNo, 1, 30); }
+
+Variant& Form4::currentCorrectAnswer() { return element(CorrectAnswer, currentRecord(), 1, 30); }
+
+void Form4::Text2_Click(int index) {
+  ChosenAnswer = index + 1;
+  // Closing the question first keeps the pause free of a second answer.
+  for (LoopIndex = 0; LoopIndex.number() <= 3; LoopIndex = LoopIndex + 1) {
+    disable(Text2(static_cast<int>(LoopIndex.toIndex())));
+  }
+  const Variant record = currentRecord();
+  if (currentCorrectAnswer() == ChosenAnswer) {
+    setText(Text4, kRight);
+    state_.Score = state_.Score + 1;
+    state_.Streak = state_.Streak + 1;
+    ++state_.RightCount;
+    state_.MissStreak = 0;
+    if (state_.Streak == 5) state_.Score = state_.Score + 10;
+    if (state_.Streak == 10) {
+      state_.Score = state_.Score + 20;
+      state_.Streak = 0;
+    }
+  } else {
+    setText(Text4, kWrong);
+    state_.MissStreak = state_.MissStreak + 1;
+    state_.Streak = 0;
+    show(Text6);
+    const auto& answer = element(element(AnswerText, record, 1, 30), currentCorrectAnswer(), 1, 4);
+    setText(Text6, std::string(kCorrectAnswerNote) + answer + "\r\n");
+  }
+  if (!(state_.MissStreak == 10)) {
+    setText(Text3, state_.Score.numberText());
+    start(Timer1);
+    return;
+  }
+  // Ten misses in a row: the quiz ends at once and the results follow by themselves.
+  state_.QuestionNo = state_.QuestionNo + 1;
+  start(Timer2);
+  hide(Text1);
+  for (int i = 0; i < 4; ++i) hide(Text2(i));
+  hide(Text3);
+  hide(Text4);
+  disable(Command4);
+  disable(Command5);
+  show(Label3);
+  setText(Label3, kFinished);
+}
+
+void Form4::Timer1_Timer() {
+  setText(Text4, "");
+  state_.QuestionNo = state_.QuestionNo + 1;
+  if (state_.QuestionNo < 11) {
+    Wopros(state_.QuestionNo);
+  } else {
+    hide(Text1);
+    for (int i = 0; i < 4; ++i) hide(Text2(i));
+    hide(Text3);
+    hide(Text4);
+    disable(Command4);
+    disable(Command5);
+    show(Label3);
+    setText(Label3, kPressResults);
+  }
+  stop(Timer1);
+}
+
+void Form4::Timer2_Timer() {
+  Command2_Click();
+  // The quiz screen is gone by now: stopping its timer changes nothing.
+  stop(Timer2);
+}
+
+void Form4::Command2_Click() { unloadMe(); }
+
 void Form4::Command3_Click() { endProgram(); }
+
+void Form4::Command4_Click() {
+  state_.Score = state_.Score - 2;
+  // The wrong answer that stays is drawn until it is not the correct one.
+  do {
+    KeptWrongAnswer = std::floor(static_cast<double>(services_.random.next()) * 4.0 + 1.0);
+  } while (currentCorrectAnswer() == KeptWrongAnswer);
+  for (LoopIndex = 1; LoopIndex.number() <= 4; LoopIndex = LoopIndex + 1) {
+    if (!(LoopIndex == KeptWrongAnswer) && !(LoopIndex == currentCorrectAnswer())) {
+      setText(Text2(static_cast<int>(LoopIndex.toIndex()) - 1), "");
+    }
+  }
+  disable(Command4);
+}
+
+void Form4::Command5_Click() {
+  show(Text5);
+  const Variant record = currentRecord();
+  setText(Text5, element(element(AnswerText, record, 1, 30), currentCorrectAnswer(), 1, 4));
+  state_.Score = state_.Score - 2;
+  disable(Command5);
+}
 
 }  // namespace quiz

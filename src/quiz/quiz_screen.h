@@ -44,7 +44,16 @@ class Form4 final : public ui::Screen {
 
  private:
   void Command1_Click();  // "Тест"
+  void Command2_Click();  // "Результат"
   void Command3_Click();  // "Выход"
+  void Command4_Click();  // "50|50 "
+  void Command5_Click();  // "Помощь"
+  void Text2_Click(int index);
+  void Timer1_Timer();
+  void Timer2_Timer();
+  // The record on screen and its correct answer, as the tables hold them.
+  Variant& currentRecord();
+  Variant& currentCorrectAnswer();
   void drawOrder();
   Variant candidate();
 

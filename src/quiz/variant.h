@@ -41,6 +41,8 @@ class Variant {
   friend bool operator==(const Variant& a, const Variant& b);
   friend bool operator==(const Variant& a, double b) { return a == Variant(b); }
   friend bool operator<(const Variant& a, double b) { return a.number() < b; }
+  friend bool operator<=(const Variant& a, double b) { return a.number() <= b; }
+  friend bool operator>(const Variant& a, double b) { return a.number() > b; }
 
  private:
   std::variant<std::monostate, double, std::string> value_;

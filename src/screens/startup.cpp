@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "quiz/quiz_screen.h"
+#include "screens/help_screen.h"
+#include "screens/results_screen.h"
 #include "screens/title_screen.h"
 
 namespace screens {
@@ -11,6 +13,11 @@ Program::Program(ui::WindowSystem& windows, ui::ProgramEnd& programEnd, Services
     : services_(services), cycle_(windows, services.dialogs, programEnd) {
   cycle_.define(ui::ScreenId::Form1, [this](ui::ScreenCycle& cycle) {
     return std::make_unique<Form1>(cycle, state_, services_.dialogs);
+  });
+  cycle_.define(ui::ScreenId::Form2,
+                [](ui::ScreenCycle& cycle) { return std::make_unique<Form2>(cycle); });
+  cycle_.define(ui::ScreenId::Form5, [this](ui::ScreenCycle& cycle) {
+    return std::make_unique<Form5>(cycle, state_, services_.clock);
   });
   cycle_.define(ui::ScreenId::Form4, [this](ui::ScreenCycle& cycle) {
     return std::make_unique<quiz::Form4>(

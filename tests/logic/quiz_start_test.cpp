@@ -124,6 +124,7 @@ struct BadBank {
   bool present;
   std::string bytes;
   std::string message;
+  friend void PrintTo(const BadBank& c, std::ostream* os) { *os << c.name; }
 };
 
 class QuizScreenBadBank : public ::testing::TestWithParam<BadBank> {};
@@ -135,6 +136,7 @@ TEST_P(QuizScreenBadBank, LeavesTheScreenUntouchedShowsTheMessageAndEndsTheProgr
   if (c.present) h.files.files["WoprAn.txt"] = c.bytes;
   auto& w = h.current();
   w.clearOperations();
+  h.state().Score = 7;
   ASSERT_TRUE(w.click({"Command1"}));
 
   EXPECT_EQ(h.dialogs.errors(), (std::vector<std::string>{c.message}));
@@ -142,7 +144,7 @@ TEST_P(QuizScreenBadBank, LeavesTheScreenUntouchedShowsTheMessageAndEndsTheProgr
   EXPECT_EQ(w.text(Label3), "Нажми на кнопку Тест и отвечай на вопросы!");
   EXPECT_EQ(h.end.ends, 1);
   EXPECT_TRUE(h.windows.open().empty());
-  EXPECT_TRUE(h.state().Score.isEmpty());
+  EXPECT_TRUE(h.state().Score == 7);
   EXPECT_TRUE(h.random.seeds.empty());
 }
 

@@ -51,3 +51,22 @@ void ProgramHarness::startQuiz(const std::vector<int>& order, const std::string&
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+void ProgramHarness::answer(std::string_view sequence) {
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    if (i > 0) {
+      ASSERT_TRUE(current().tick({"Timer1"})) << "pause after answer " << i;
+    }
+    ASSERT_TRUE(current().click({"Text2", sequence[i] == 'R' ? 0 : 1})) << "answer " << i + 1;
+  }
+}
+
+int ProgramHarness::resultsScreens() const {
+  int count = 0;
+  for (const auto& w : windows.all()) count += w->form() == "Form5";
+  return count;
+}
+
+}  // namespace testing_support

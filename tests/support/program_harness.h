@@ -21,6 +21,9 @@ std::string soundBank(const std::array<int, 10>& correct = {1, 2, 3, 4, 1, 2, 3,
 // The identity order 1 to 10, one draw each.
 std::vector<int> inOrder();
 
+// A bank whose correct answer is always answer 1.
+inline std::string firstIsRight() { return soundBank({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}); }
+
 // The whole program on the recording model, with every service supplied by the test.
 struct ProgramHarness {
   RecordingWindowSystem windows;
@@ -38,6 +41,12 @@ struct ProgramHarness {
   void registerAs(const std::string& name);
   // Puts the bank in place and presses "Тест" with a scripted order.
   void startQuiz(const std::vector<int>& order = inOrder(), const std::string& bank = soundBank());
+  // With the bank whose correct answers are all 1 in the order 1 to 10: answers
+  // the question on screen rightly (R) or wrongly (W), and lets each pause run
+  // out, except after the last answer of the sequence.
+  void answer(std::string_view sequence);
+  // The number of results screens ever shown.
+  int resultsScreens() const;
 };
 
 }  // namespace testing_support

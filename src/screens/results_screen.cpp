@@ -1,0 +1,106 @@
+#include "screens/results_screen.h"
+
+#include <array>
+
+namespace screens {
+
+namespace {
+
+using ui::Align;
+using ui::ControlDesign;
+using ui::ControlKind;
+using ui::ControlRef;
+using ui::Font;
+
+constexpr ControlRef Command1{"Command1"};
+constexpr ControlRef Command2{"Command2"};
+constexpr ControlRef Text1{"Text1"};
+constexpr ControlRef Text2{"Text2"};
+constexpr ControlRef Text3{"Text3"};
+constexpr ControlRef Text4{"Text4"};
+constexpr ControlRef Text5{"Text5"};
+constexpr ControlRef Label10{"Label10"};
+
+constexpr Font kArial12Bold{"Arial", 12, true};
+constexpr Font kSansSerif12Bold{"MS Sans Serif", 12, true};
+constexpr ui::Color kRed{255, 0, 0};
+
+constexpr ControlDesign box(std::string_view name, int left, int top, int width, int height,
+                            int tabIndex) {
+  return {.name = name, .kind = ControlKind::TextBox, .left = left, .top = top, .width = width,
+          .height = height, .font = kSansSerif12Bold, .align = Align::Center, .multiLine = true,
+          .tabIndex = tabIndex};
+}
+
+constexpr ControlDesign caption(std::string_view name, std::string_view text, int left, int top,
+                                int width, Align align) {
+  return {.name = name, .kind = ControlKind::Label, .text = text, .left = left, .top = top,
+          .width = width, .height = 615, .font = kArial12Bold, .transparent = true,
+          .align = align, .multiLine = true};
+}
+
+constexpr std::array<ControlDesign, 14> kControls = {{
+    {.name = "Command1", .kind = ControlKind::Button, .text = "Начать  заново", .left = 2640,
+     .top = 6000, .width = 2295, .height = 495, .font = kArial12Bold, .align = Align::Center,
+     .tabIndex = 6},
+    {.name = "Command2", .kind = ControlKind::Button, .text = "Выход", .left = 7680, .top = 6000,
+     .width = 1815, .height = 495, .font = kArial12Bold, .align = Align::Center, .tabIndex = 5},
+    box("Text5", 8280, 3960, 1335, 735, 4),
+    box("Text4", 6360, 3960, 1335, 735, 3),
+    box("Text3", 7560, 3000, 2055, 495, 2),
+    box("Text2", 8160, 2160, 1455, 495, 1),
+    box("Text1", 600, 1080, 3495, 615, 0),
+    {.name = "Label15", .kind = ControlKind::Label, .text = "ТЕСТИРУЕМЫЙ", .left = 360,
+     .top = 240, .width = 3255, .height = 615, .font = Font{"Arial", 18, true},
+     .foreColor = kRed, .transparent = true, .multiLine = true},
+    caption("Label14", "Дата", 6720, 3000, 855, Align::Left),
+    caption("Label13", "Баллы", 7080, 2160, 1095, Align::Left),
+    caption("Label12", "Верных ответов", 8160, 4800, 1455, Align::Center),
+    caption("Label11", "Количество вопросов", 6360, 4800, 1455, Align::Center),
+    {.name = "Label10", .kind = ControlKind::Label, .left = 1200, .top = 2160, .width = 4935,
+     .height = 2655, .font = Font{"Arial", 14.25, true}, .foreColor = kRed, .transparent = true,
+     .align = Align::Center, .multiLine = true},
+    {.name = "Image1", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 9975,
+     .height = 6735, .picture = ui::Picture::Background},
+}};
+
+constexpr ui::ScreenDesign kDesign{"Form5", "Результаты", 9930, 6750, kControls};
+
+}  // namespace
+
+Form5::Form5(ui::ScreenCycle& cycle, quiz::Module1& state, ui::Clock& clock)
+    : ui::Screen(cycle, ui::ScreenId::Form5), state_(state), clock_(clock) {}
+
+const ui::ScreenDesign& Form5::design() const { return kDesign; }
+
+void Form5::Form_Load() {
+  state_.QuizDate = clock_.now();
+  setText(Text3, ui::generalDate(clock_, state_.QuizDate));
+  setText(Text1, state_.PlayerName);
+  setText(Text2, state_.Score.numberText());
+  setText(Text4, (state_.QuestionNo - 1).numberText());
+  setText(Text5, quiz::Variant(state_.RightCount).numberText());
+  // Each band is a comparison of its own; they do not overlap. Three points
+  // share the band above them, and everything above 18 is the top grade.
+  const quiz::Variant& points = state_.Score;
+  if (points <= 2) {
+    setText(Label10,
+            "Ваш ответ оставляет желать лучшего. Подготовьтесь еще раз и пройдите тест заново.");
+  }
+  if (points > 2 && points <= 8) setText(Label10, "Ваш ответ на оценку неудовлетворительно.");
+  if (points > 8 && points <= 12) setText(Label10, "Ваш ответ на оценку удовлетворительно.");
+  if (points > 12 && points <= 18) setText(Label10, "Ваш ответ на оценку хорошо.");
+  if (points > 18) setText(Label10, "Молодец!Ваш ответ на оценку отлично.");
+}
+
+void Form5::Form_Unload() {
+  dropInstance();
+  showScreen(ui::ScreenId::Form1);
+}
+
+void Form5::Click(const ui::ControlRef& control) {
+  if (control == Command1) unloadMe();
+  if (control == Command2) endProgram();
+}
+
+}  // namespace screens
