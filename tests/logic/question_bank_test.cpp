@@ -1,0 +1,519 @@
+#include "quiz/question_bank.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "quiz/bank_file.h"
+#include "support/memory_source.h"
+
+namespace quiz {
+namespace {
+
+using testing_support::MemorySource;
+
+BankResult readBytes(std::string bytes, std::size_t chunkSize = 0) {
+  MemorySource source(std::move(bytes), chunkSize);
+  return readBank(source);
+}
+
+// Record n of the bank the tests start from: quoted texts, the correct answer bare.
+std::string record(int n) {
+  const std::string k = std::to_string(n);
+  return "\"Question " + k + "\",\"A" + k + "\",\"B" + k + "\",\"C" + k + "\",\"D" + k + "\"," +
+         std::to_string((n - 1) % 4 + 1) + "\n";
+}
+
+// Records first to last, one a line.
+std::string records(int first, int last) {
+  std::string text;
+  for (int n = first; n <= last; ++n) text += record(n);
+  return text;
+}
+
+std::string repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+std::string describe(const Variant& value) {
+  if (value.isEmpty()) return "empty";
+  return (value.isNumber() ? "number " : "text ") + value.plain();
+}
+
+void expectRecordsOneToTen(const BankResult& result) {
+  ASSERT_EQ(result.error, "");
+  for (int n = 1; n <= kRecordCount; ++n) {
+    SCOPED_TRACE("record " + std::to_string(n));
+    const BankRecord& r = result.bank.records[n - 1];
+    const std::string k = std::to_string(n);
+    EXPECT_EQ(describe(r.question), "text Question " + k);
+    EXPECT_EQ(r.answers, (std::array<std::string, 4>{"A" + k, "B" + k, "C" + k, "D" + k}));
+    EXPECT_EQ(describe(r.correct), "number " + std::to_string((n - 1) % 4 + 1));
+  }
+}
+
+std::string correctAnswerFault(int record, const std::string& shown) {
+  return "Ошибка в файле вопросов WoprAn.txt: запись " + std::to_string(record) +
+         ", номер правильного ответа \"" + shown + "\" — должно быть целое число от 1 до 4.";
+}
+
+const char kUtf8Fault[] =
+    "Файл вопросов WoprAn.txt сохранён в кодировке UTF-8. Сохраните его в кодировке "
+    "Windows-1251.";
+
+TEST(QuestionBank, ReadsTenRecordsOfQuotedTextsAndBareNumbers) {
+  const BankResult result = readBytes(
+      "\"Question 1\",\"A1\",\"B1\",\"C1\",\"D1\",1\n"
+      "\"Question 2\",\"A2\",\"B2\",\"C2\",\"D2\",2\n"
+      "\"Question 3\",\"A3\",\"B3\",\"C3\",\"D3\",3\n"
+      "\"Question 4\",\"A4\",\"B4\",\"C4\",\"D4\",4\n"
+      "\"Question 5\",\"A5\",\"B5\",\"C5\",\"D5\",1\n"
+      "\"Question 6\",\"A6\",\"B6\",\"C6\",\"D6\",2\n"
+      "\"Question 7\",\"A7\",\"B7\",\"C7\",\"D7\",3\n"
+      "\"Question 8\",\"A8\",\"B8\",\"C8\",\"D8\",4\n"
+      "\"Question 9\",\"A9\",\"B9\",\"C9\",\"D9\",1\n"
+      "\"Question 10\",\"A10\",\"B10\",\"C10\",\"D10\",2\n");
+  expectRecordsOneToTen(result);
+}
+
+TEST(QuestionBank, ReadsTheSameRecordsWhateverTheLinesAndChunks) {
+  const std::string lines = records(1, 10);
+  std::string twoALine;
+  for (int n = 1; n <= kRecordCount; ++n) {
+    twoALine += n % 2 == 1 ? replaceAll(record(n), "\n", ",") : record(n);
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"CRLF", replaceAll(lines, "\n", "\r\n")},
+      {"lone CR", replaceAll(lines, "\n", "\r")},
+      {"empty and blank lines", "\r\n\n" + replaceAll(lines, "\n", "\n\n \t\r\n\r\r\n")},
+      {"a line end after each comma", replaceAll(lines, ",", ",\r\n")},
+      {"each item on its own line", replaceAll(lines, ",", "\n")},
+      {"two records a line", twoALine},
+      {"all on one line", replaceAll(lines, "\n", ",")},
+      {"no line end after the sixtieth item", lines.substr(0, lines.size() - 1)},
+      // The 9 would be a fault if anything after the sixtieth item were read.
+      {"seventy items", lines + "\"x\",\"x\",\"x\",\"x\",\"x\",9,\"x\",\"x\",\"x\",\"x\"\n"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t chunkSize : {0, 1, 7}) {
+      SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunkSize));
+      expectRecordsOneToTen(readBytes(c.bytes, chunkSize));
+    }
+  }
+}
+
+TEST(QuestionBank, StopsReadingAtTheSixtiethItem) {
+  const std::string bank = records(1, 10);
+  std::string tail;
+  while (tail.size() < 1000000) tail += "\"more\",\"and more\",5\r\n";
+  MemorySource source(bank + tail);
+  expectRecordsOneToTen(readBank(source));
+  EXPECT_LE(source.bytesHandedOut(), bank.size() + 4096);
+}
+
+TEST(QuestionBank, ReadsEachItemAsWritten) {
+  const struct {
+    const char* name;
+    std::string line;  // record 1
+    std::string question;
+    std::array<std::string, 4> answers;
+  } cases[] = {
+      {"quoted texts keep commas and line ends",
+       "\"Who, where?\",\"a,b\",\"x\r\ny\",\",\",\"\n\",1\n",
+       "text Who, where?",
+       {"a,b", "x\r\ny", ",", "\n"}},
+      {"a bare number question is a number", "12,a,b,c,d,1\n", "number 12", {"a", "b", "c", "d"}},
+      {"a bare exponent question is a number",
+       "1e3,a,b,c,d,1\n",
+       "number 1000",
+       {"a", "b", "c", "d"}},
+      {"a quoted number question stays text",
+       "\"12\",a,b,c,d,1\n",
+       "text 12",
+       {"a", "b", "c", "d"}},
+      {"a bare non-number question is text", "12a,a,b,c,d,1\n", "text 12a", {"a", "b", "c", "d"}},
+      {"a bare empty question stays empty", ",a,b,c,d,1\n", "empty", {"a", "b", "c", "d"}},
+      {"a quoted empty question is the empty text",
+       "\"\",a,b,c,d,1\n",
+       "text ",
+       {"a", "b", "c", "d"}},
+      {"blanks around bare items are dropped, inner ones kept",
+       " \t 12 \t, two  words ,\tb\t,c  ,   d,1\n",
+       "number 12",
+       {"two  words", "b", "c", "d"}},
+      {"blanks inside quotes are kept",
+       "\" Q \",\" a\t\",b,c,d,1\n",
+       "text  Q ",
+       {" a\t", "b", "c", "d"}},
+      {"a quote inside a bare item is a character",
+       "Say \"hi\",a\"b,c\",d,e,1\n",
+       "text Say \"hi\"",
+       {"a\"b", "c\"", "d", "e"}},
+      {"text after a closing quote is skipped",
+       "\"Q\" junk,\"a\"\"b\",\"c\" ,d,e,1\n",
+       "text Q",
+       {"a", "c", "d", "e"}},
+      {"commas with nothing between give empty items", "Q,,,\"\",,1\n", "text Q", {"", "", "", ""}},
+      {"an empty item may start on the next line", "Q,a,\n,b,c,1\n", "text Q", {"a", "", "b", "c"}},
+      {"a NUL byte is a character",
+       std::string("Q\0R,a,b,c,d,1\n", 14),
+       std::string("text Q\0R", 8),
+       {"a", "b", "c", "d"}},
+      // 0x98 is the one byte without a character in Windows-1251.
+      {"an undefined byte becomes the replacement character",
+       "Q,a\x98z,b,c,d,1\n",
+       "text Q",
+       {"a\xEF\xBF\xBDz", "b", "c", "d"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BankResult result = readBytes(c.line + records(2, 10));
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(describe(result.bank.records[0].question), c.question);
+    EXPECT_EQ(result.bank.records[0].answers, c.answers);
+    EXPECT_EQ(describe(result.bank.records[1].question), "text Question 2");
+  }
+}
+
+TEST(QuestionBank, TakesCorrectAnswersThatAreWholeNumbersOneToFour) {
+  const struct {
+    const char* item;
+    int number;
+  } cases[] = {
+      {"4", 4},   {"  1\t", 1}, {"\"2\"", 2}, {"\" 2 \"", 2}, {"\"\t3 \"", 3},
+      {"2.0", 2}, {"+3", 3},    {"0.4e1", 4}, {"\"1\" x", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    const BankResult result =
+        readBytes(records(1, 2) + "Q,a,b,c,d," + c.item + "\n" + records(4, 10));
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(describe(result.bank.records[2].correct), "number " + std::to_string(c.number));
+  }
+}
+
+TEST(QuestionBank, RefusesACorrectAnswerThatIsNotOneToFourNamingRecordAndItem) {
+  const struct {
+    const char* name;
+    std::string item;
+    std::string shown;
+  } cases[] = {
+      {"five", "5", "5"},
+      {"zero", "0", "0"},
+      {"negative", "-1", "-1"},
+      {"fraction", "2.5", "2.5"},
+      {"empty", " ,", ""},
+      {"quoted five", "\" 5 \"", " 5 "},
+      {"quoted line end", "\"2\r\n\"", "2\r\n"},
+      {"digit and text", "2 x", "2 x"},
+      {"word", "\xE4\xE2\xE0", "два"},  // "два"
+      {"long text", std::string(41, 'x'), std::string(40, 'x') + "…"},
+      // 41 times "я": cut after forty letters, not forty bytes
+      {"long Russian text", std::string(41, '\xFF'), repeat("я", 40) + "…"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BankResult result =
+        readBytes(records(1, 2) + "Q,a,b,c,d," + c.item + "\n" + records(4, 10));
+    EXPECT_EQ(result.error, correctAnswerFault(3, c.shown));
+  }
+}
+
+TEST(QuestionBank, ReportsTheFirstFaultyRecord) {
+  const BankResult result =
+      readBytes(records(1, 4) + "Q,a,b,c,d,0\n" + records(6, 6) + "Q,a,b,c,d,7\n" + records(8, 10));
+  EXPECT_EQ(result.error, correctAnswerFault(5, "0"));
+}
+
+TEST(QuestionBank, TellsWhichRecordLacksItemsWhenTheFileEndsEarly) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string error;
+  } cases[] = {
+      {"fifty-nine items", records(1, 9) + "\"Question 10\",\"A10\",\"B10\",\"C10\",\"D10\"\r\n",
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает пунктов "
+       "(прочитано 59 из 60)."},
+      {"a comma after the fifty-ninth item", records(1, 9) + "Q,a,b,c,d, \t\n\n",
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает пунктов "
+       "(прочитано 59 из 60)."},
+      {"an empty file", "",
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 1 не хватает пунктов "
+       "(прочитано 0 из 60)."},
+      {"only blank lines", "\r\n \t\n\r",
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 1 не хватает пунктов "
+       "(прочитано 0 из 60)."},
+      {"a quote that is never closed", records(1, 9) + "\"Question 10,A10,B10,C10,D10,4\n",
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает пунктов "
+       "(прочитано 55 из 60)."},
+      {"record 4 cut short", records(1, 3) + "Q,a,b\n",
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 4 не хватает пунктов "
+       "(прочитано 21 из 60)."},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t chunkSize : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunkSize));
+      EXPECT_EQ(readBytes(c.bytes, chunkSize).error, c.error);
+    }
+  }
+}
+
+TEST(QuestionBank, AnUnclosedQuoteOfTheSixtiethItemRunsToTheEndOfTheFile) {
+  const BankResult result = readBytes(records(1, 9) + "Q,a,b,c,\"d,e\",\"4");
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.bank.records[9].answers, (std::array<std::string, 4>{"a", "b", "c", "d,e"}));
+  EXPECT_EQ(describe(result.bank.records[9].correct), "number 4");
+}
+
+TEST(QuestionBank, RefusesAnItemOverSixtyFourKilobytesWithoutReadingOn) {
+  const std::string before = records(1, 1) + "Q,a,";  // record 2, item 3 comes next
+  const std::string atLimit(kMaxItemBytes, 'x');
+  const std::string overLimit(kMaxItemBytes + 1, 'x');
+  const std::string tail = ",c,d,1\n" + records(3, 10);
+  const std::string fault = "Ошибка в файле вопросов WoprAn.txt: запись 2, пункт 3 длиннее 64 КБ.";
+  const struct {
+    const char* name;
+    std::string item;
+    std::string error;
+  } cases[] = {
+      {"bare item at the limit", atLimit, ""},
+      {"quoted item at the limit with its quotes", "\"" + atLimit.substr(2) + "\"", ""},
+      {"bare item one byte over", overLimit, fault},
+      {"quoted item one byte over with its quotes", "\"" + atLimit.substr(1) + "\"", fault},
+      {"blanks and line ends before the item count", std::string(kMaxItemBytes, ' ') + "\n\rx",
+       fault},
+      {"text skipped after the closing quote counts", "\"b\"" + atLimit, fault},
+      {"ten megabytes", std::string(10 << 20, 'x'), fault},
+      {"a quote never closed", "\"" + std::string(10 << 20, 'x'), fault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySource source(before + c.item + tail);
+    EXPECT_EQ(readBank(source).error, c.error);
+    EXPECT_LE(source.bytesHandedOut(), before.size() + kMaxItemBytes + 1 + 4096);
+  }
+}
+
+TEST(QuestionBank, CountsCrlfAsOneLineEndInAnItemsLength) {
+  const std::string atLimit(kMaxItemBytes, 'x');
+  const struct {
+    const char* lineEnd;
+    std::string error;
+  } cases[] = {
+      {"\r\n", ""},
+      {"\n\r", "Ошибка в файле вопросов WoprAn.txt: запись 2, пункт 4 длиннее 64 КБ."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lineEnd[0] == '\r' ? "CRLF" : "LF CR");
+    // The line end after item 3 is skipped in front of item 4, which is at the limit.
+    EXPECT_EQ(
+        readBytes(records(1, 1) + "Q,a,b" + c.lineEnd + atLimit + ",d,1\n" + records(3, 10)).error,
+        c.error);
+  }
+}
+
+// Like /dev/zero: NUL bytes without end.
+class ZeroSource final : public ui::ByteSource {
+ public:
+  std::size_t read(char* buffer, std::size_t size) override {
+    std::fill_n(buffer, size, '\0');
+    handedOut += size;
+    return size;
+  }
+  std::size_t handedOut = 0;
+};
+
+TEST(QuestionBank, EndlessInputEndsInTheLengthFault) {
+  ZeroSource source;
+  EXPECT_EQ(readBank(source).error,
+            "Ошибка в файле вопросов WoprAn.txt: запись 1, пункт 1 длиннее 64 КБ.");
+  EXPECT_LE(source.handedOut, kMaxItemBytes + 1 + 4096);
+}
+
+// A bank in Windows-1251 and the same bank saved as UTF-8: "Столица России?",
+// "Москва", "Петербург", "Казань", "Сочи", 1 in record 1.
+const char kRussianRecord1251[] =
+    "\"\xD1\xF2\xEE\xEB\xE8\xF6\xE0 \xD0\xEE\xF1\xF1\xE8\xE8?\",\"\xCC\xEE\xF1\xEA\xE2\xE0\","
+    "\"\xCF\xE5\xF2\xE5\xF0\xE1\xF3\xF0\xE3\",\"\xCA\xE0\xE7\xE0\xED\xFC\",\"\xD1\xEE\xF7\xE8\","
+    "1\r\n";
+const char kRussianRecordUtf8[] =
+    "\"Столица России?\",\"Москва\",\"Петербург\",\"Казань\",\"Сочи\",1\r\n";
+
+TEST(QuestionBank, DecodesWindows1251RussianToUtf8) {
+  const BankResult result = readBytes(kRussianRecord1251 + records(2, 10));
+  ASSERT_EQ(result.error, "");
+  const BankRecord& r = result.bank.records[0];
+  EXPECT_EQ(describe(r.question), "text Столица России?");
+  EXPECT_EQ(r.answers, (std::array<std::string, 4>{"Москва", "Петербург", "Казань", "Сочи"}));
+}
+
+TEST(QuestionBank, RefusesABankSavedAsUtf8) {
+  const std::string utf8Bank = kRussianRecordUtf8 + records(2, 10);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"Russian text", utf8Bank},
+      {"Russian text in a short file", kRussianRecordUtf8 + records(2, 9)},
+      {"Russian text and a correct answer fault",
+       kRussianRecordUtf8 + records(2, 9) + "Q,a,b,c,d,0\n"},
+      {"Russian text in the sixtieth item at the end", records(1, 9) + "Q,a,b,c,d,\"Сочи"},
+      {"Russian text cut off inside a letter by an item over 64 KB",
+       kRussianRecordUtf8 + repeat("я", 40000)},
+      {"byte order mark before Windows-1251 text",
+       "\xEF\xBB\xBF" + std::string(kRussianRecord1251) + records(2, 10)},
+      {"byte order mark before ASCII", "\xEF\xBB\xBF" + records(1, 10)},
+      {"byte order mark alone", "\xEF\xBB\xBF"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t chunkSize : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunkSize));
+      EXPECT_EQ(readBytes(c.bytes, chunkSize).error, kUtf8Fault);
+    }
+  }
+}
+
+TEST(QuestionBank, TakesWindows1251TextThatOnlyLooksLikeUtf8InPart) {
+  // "Р«" is D0 AB, a valid UTF-8 letter on its own. The lone D0 after the closing quote of
+  // the last item is a UTF-8 letter cut off by the end of the file, so not UTF-8 after all.
+  const BankResult cutOff = readBytes(records(1, 9) + "\xD0\xAB,a,b,c,d,\"1\"\xD0");
+  ASSERT_EQ(cutOff.error, "");
+  EXPECT_EQ(describe(cutOff.bank.records[9].question), "text Р«");
+  const BankResult mixed = readBytes(kRussianRecord1251 + records(2, 9) + "\xD0\xAB,a,b,c,d,1\n");
+  EXPECT_EQ(mixed.error, "");
+}
+
+class FailingSource final : public ui::ByteSource {
+ public:
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (failed_) throw std::runtime_error("Input/output error");
+    failed_ = true;
+    const std::string start = records(1, 3);
+    const std::size_t count = std::min(size, start.size());
+    start.copy(buffer, count);
+    return count;
+  }
+
+ private:
+  bool failed_ = false;
+};
+
+TEST(QuestionBank, ReportsAReadFailureWithItsReason) {
+  FailingSource source;
+  EXPECT_EQ(readBank(source).error,
+            "Не удалось прочитать файл вопросов WoprAn.txt: Input/output error.");
+}
+
+class TrackedSource final : public ui::ByteSource {
+ public:
+  TrackedSource(std::string bytes, bool& destroyed)
+      : bytes_(std::move(bytes)), destroyed_(destroyed) {}
+  ~TrackedSource() override { destroyed_ = true; }
+  std::size_t read(char* buffer, std::size_t size) override { return bytes_.read(buffer, size); }
+
+ private:
+  MemorySource bytes_;
+  bool& destroyed_;
+};
+
+class OneFileOpener final : public ui::FileOpener {
+ public:
+  Result open(std::string_view name) override {
+    opened = name;
+    if (!source) return {nullptr, "файл не найден"};
+    return {std::move(source), {}};
+  }
+  std::unique_ptr<ui::ByteSource> source;
+  std::string opened;
+};
+
+TEST(LoadBank, ReadsWoprAnTxtAndClosesItBeforeReturning) {
+  OneFileOpener files;
+  bool destroyed = false;
+  files.source = std::make_unique<TrackedSource>(records(1, 10), destroyed);
+  const BankResult result = loadBank(files);
+  EXPECT_EQ(files.opened, "WoprAn.txt");
+  EXPECT_TRUE(destroyed);
+  expectRecordsOneToTen(result);
+}
+
+TEST(LoadBank, GivesTheReasonWhenTheFileDoesNotOpen) {
+  OneFileOpener files;
+  EXPECT_EQ(loadBank(files).error, "Не удалось открыть файл вопросов WoprAn.txt: файл не найден.");
+}
+
+class BankFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/bank_files_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(BankFilesTest, RefusesWhatIsNotARegularFile) {
+  std::filesystem::create_directory(path("folder"));
+  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", path("zeros"));
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"missing", "файл не найден"},
+      {"folder", "это не обычный файл"},
+      {"pipe", "это не обычный файл"},  // no writer: opening must not wait for one
+      {"zeros", "это не обычный файл"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BankFiles files;
+    const BankFiles::Result file = files.open(path(c.name));
+    EXPECT_EQ(file.source, nullptr);
+    EXPECT_EQ(file.reason, c.reason);
+  }
+}
+
+TEST_F(BankFilesTest, ReadsARegularFileToItsEnd) {
+  const std::string bytes = std::string("\xD1\xEE\xF7\xE8,\0\r\n", 7) + std::string(10000, 'x');
+  std::ofstream(path("bank.txt"), std::ios::binary) << bytes;
+  BankFiles files;
+  BankFiles::Result file = files.open(path("bank.txt"));
+  ASSERT_NE(file.source, nullptr) << file.reason;
+  std::string back;
+  char buffer[3000];
+  while (const std::size_t count = file.source->read(buffer, sizeof buffer))
+    back.append(buffer, count);
+  EXPECT_EQ(back, bytes);
+}
+
+}  // namespace
+}  // namespace quiz
