@@ -26,13 +26,18 @@ inline std::string firstIsRight() { return soundBank({1, 1, 1, 1, 1, 1, 1, 1, 1,
 
 // The whole program on the recording model, with every service supplied by the test.
 struct ProgramHarness {
+  ProgramHarness() : ProgramHarness(nullptr) {}
+  // With the question bank read through another opener, such as the real files.
+  explicit ProgramHarness(ui::FileOpener* opener)
+      : program{windows, end, {dialogs, clock, random, opener ? *opener : files}} {}
+
   RecordingWindowSystem windows;
   ScriptedDialogs dialogs;
   FakeClock clock;
   ScriptedRandom random;
   MemoryFiles files;
   RecordingEnd end;
-  screens::Program program{windows, end, {dialogs, clock, random, files}};
+  screens::Program program;
 
   quiz::Module1& state() { return program.state(); }
   RecordedWindow& current() { return windows.current(); }

@@ -1,0 +1,158 @@
+// Whatever stands in the current directory as WoprAn.txt, "Тест" gives a sound
+// quiz or a clear message followed by the end of the program; never a crash or a hang.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "quiz/bank_file.h"
+#include "quiz/question_bank.h"
+#include "support/program_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramHarness;
+using testing_support::soundBank;
+
+constexpr const char* kOpenFault = "Не удалось открыть файл вопросов WoprAn.txt: ";
+
+void writeFile(const std::string& bytes) { std::ofstream("WoprAn.txt", std::ios::binary) << bytes; }
+
+// A fresh temporary directory as the current directory for one test.
+class InTemporaryDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    char pattern[] = "/tmp/kvizor-bank-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    fs::current_path(directory_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(directory_);
+  }
+  fs::path previous_;
+  fs::path directory_;
+};
+
+struct Hostile {
+  const char* name;
+  std::function<void()> make;  // puts WoprAn.txt in the current directory
+  std::string message;         // empty: a sound quiz
+  friend void PrintTo(const Hostile& c, std::ostream* os) { *os << c.name; }
+};
+
+class HostileBank : public InTemporaryDirectory, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileBank, GivesASoundQuizOrAClearMessageAndTheEnd) {
+  const Hostile& c = GetParam();
+  c.make();
+  quiz::BankFiles files;
+  ProgramHarness h(&files);
+  h.registerAs("Оля");
+  h.random.drawInOrder(testing_support::inOrder());
+  ASSERT_TRUE(h.current().click({"Command1"}));
+  if (c.message.empty()) {
+    EXPECT_TRUE(h.dialogs.errors().empty());
+    EXPECT_EQ(h.current().text({"Text1"}).substr(0, 3), "1. ");
+    EXPECT_EQ(h.end.ends, 0);
+  } else {
+    EXPECT_EQ(h.dialogs.errors(), (std::vector<std::string>{c.message}));
+    EXPECT_EQ(h.end.ends, 1);
+    EXPECT_TRUE(h.windows.open().empty());
+  }
+}
+
+std::string endsEarly(int record, int items) {
+  return "Файл вопросов WoprAn.txt закончился раньше времени: в записи " + std::to_string(record) +
+         " не хватает пунктов (прочитано " + std::to_string(items) + " из 60).";
+}
+
+std::string tooLong(int record, int item) {
+  return "Ошибка в файле вопросов WoprAn.txt: запись " + std::to_string(record) + ", пункт " +
+         std::to_string(item) + " длиннее 64 КБ.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileBank,
+    ::testing::Values(
+        Hostile{"Directory", [] { fs::create_directory("WoprAn.txt"); },
+                std::string(kOpenFault) + "это не обычный файл."},
+        Hostile{"FifoWithoutWriter", [] { ASSERT_EQ(mkfifo("WoprAn.txt", 0600), 0); },
+                std::string(kOpenFault) + "это не обычный файл."},
+        Hostile{"LinkToDevZero", [] { fs::create_symlink("/dev/zero", "WoprAn.txt"); },
+                std::string(kOpenFault) + "это не обычный файл."},
+        Hostile{"LinkToDevUrandom", [] { fs::create_symlink("/dev/urandom", "WoprAn.txt"); },
+                std::string(kOpenFault) + "это не обычный файл."},
+        Hostile{"DanglingLink", [] { fs::create_symlink("nowhere", "WoprAn.txt"); },
+                std::string(kOpenFault) + "файл не найден."},
+        Hostile{"Empty", [] { writeFile(""); }, endsEarly(1, 0)},
+        Hostile{"AMillionShortItems",
+                [] {
+                  std::string bytes;
+                  for (int i = 0; i < 1000000; ++i) bytes += "a,";
+                  writeFile(bytes);
+                },
+                "Ошибка в файле вопросов WoprAn.txt: запись 1, номер правильного ответа \"a\" — "
+                "должно быть целое число от 1 до 4."},
+        Hostile{"SparseGigabyteWhoseFirstItemNeverEnds",
+                [] {
+                  const int fd = ::open("WoprAn.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                  ASSERT_GE(fd, 0);
+                  ASSERT_EQ(ftruncate(fd, off_t{1} << 30), 0);
+                  ::close(fd);
+                },
+                tooLong(1, 1)},
+        Hostile{"FirstItemOfTenMegabytes",
+                [] { writeFile(std::string(10 << 20, 'x') + "," + soundBank()); }, tooLong(1, 1)},
+        Hostile{"NulBytesInsideItems",
+                [] {
+                  std::string bank = soundBank();
+                  bank.insert(2, std::string("\0\0", 2));
+                  writeFile(bank);
+                },
+                ""},
+        Hostile{"UndefinedByte98",
+                [] {
+                  std::string bank = soundBank();
+                  bank.insert(2, "\x98");
+                  writeFile(bank);
+                },
+                ""},
+        Hostile{"UnterminatedQuoteAtTheEnd",
+                [] {
+                  std::string bank = soundBank();
+                  writeFile(bank.substr(0, bank.rfind(",2\r\n")) + ",\"2");
+                },
+                ""},
+        Hostile{"EndsInsideTheSixtiethItem",
+                [] {
+                  std::string bank = soundBank();
+                  writeFile(bank.substr(0, bank.rfind(",2\r\n")) + ",");
+                },
+                endsEarly(10, 59)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InTemporaryDirectory, AFileWithoutReadPermissionCannotBeRead) {
+  writeFile(soundBank());
+  fs::permissions("WoprAn.txt", fs::perms::none);
+  // Permissions deny nothing to root, so the reading runs as an ordinary user
+  // in a child process when the tests run as root.
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(2);
+        quiz::BankFiles files;
+        const auto result = quiz::loadBank(files);
+        std::_Exit(result.error == std::string(kOpenFault) + "нет доступа." ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// A long session: many whole quizzes in one run leave nothing behind.
+#include <gtest/gtest.h>
+
+#include "support/program_harness.h"
+
+namespace {
+
+using testing_support::ProgramHarness;
+
+int liveInstances(ProgramHarness& h) {
+  int count = 0;
+  for (ui::ScreenId id :
+       {ui::ScreenId::Form1, ui::ScreenId::Form2, ui::ScreenId::Form4, ui::ScreenId::Form5}) {
+    count += h.program.cycle().instance(id) != nullptr;
+  }
+  return count;
+}
+
+TEST(LongUse, AThousandWholeQuizzesEachEndOnOneTitleScreen) {
+  ProgramHarness h;
+  h.program.start();
+  h.files.files["WoprAn.txt"] = testing_support::firstIsRight();
+  for (int quiz = 1; quiz <= 1000; ++quiz) {
+    h.dialogs.typeName("Участник " + std::to_string(quiz));
+    h.dialogs.answer(ui::Answer::Yes);
+    ASSERT_TRUE(h.current().click({"Command2"}));
+    h.random.drawInOrder(testing_support::inOrder());
+    ASSERT_TRUE(h.current().click({"Command1"}));
+    h.random.values.push_back(0.375f);
+    ASSERT_TRUE(h.current().click({"Command4"}));
+    ASSERT_TRUE(h.current().click({"Command5"}));
+    h.answer(quiz % 2 ? "RRRRRRRRRR" : "WRWRWRWRWR");
+    ASSERT_TRUE(h.current().tick({"Timer1"}));
+    ASSERT_TRUE(h.current().click({"Command2"}));
+    ASSERT_EQ(h.current().text({"Text2"}), quiz % 2 ? " 36" : " 1");
+    ASSERT_TRUE(h.current().click({"Command1"}));
+    ASSERT_EQ(h.current().form(), "Form1");
+    ASSERT_EQ(liveInstances(h), 1) << "after quiz " << quiz;
+    ASSERT_EQ(h.program.cycle().liveWindows(), 1u);
+    ASSERT_EQ(h.windows.open().size(), 1u);
+  }
+  EXPECT_EQ(h.end.ends, 0);
+  EXPECT_TRUE(h.dialogs.errors().empty());
+}
+
+}  // namespace
