@@ -1,0 +1,394 @@
+#include "qt/qt_window.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMargins>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTextEdit>
+#include <QTextOption>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "qt/pictures.h"
+
+namespace qtui {
+
+namespace {
+
+int pixels(double twips) {
+  return static_cast<int>(std::lround(twips / static_cast<double>(ui::kTwipsPerPixel)));
+}
+
+QRect placeOf(const ui::ControlDesign& design) {
+  return {pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height)};
+}
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// On X11 the frame is known only once the window manager has framed a window,
+// which is after it is shown. All the program's windows wear the same frame,
+// so the last one seen stands in for a window not shown yet.
+QMargins& lastFrameMargins() {
+  static QMargins margins;
+  return margins;
+}
+
+QMargins frameMarginsOf(const QWidget& widget) {
+  const QWindow* window = widget.windowHandle();
+  return window ? window->frameMargins() : QMargins();
+}
+
+QFont fontOf(const ui::Font& design) {
+  QFont font;
+  // The screens name Windows faces; the fallbacks make sure that a face with
+  // Cyrillic letters is found wherever those are missing.
+  font.setFamilies(
+      {fromUtf8(design.name), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  if (design.points > 0) font.setPointSizeF(design.points);
+  font.setBold(design.bold);
+  font.setItalic(false);
+  font.setUnderline(false);
+  return font;
+}
+
+QColor colorOf(const ui::Color& color) { return {color.red, color.green, color.blue}; }
+
+// The text colour of a disabled control stays the platform's grey.
+void setTextColor(QWidget& widget, QPalette::ColorRole role, const ui::Color& color) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Active, role, colorOf(color));
+  palette.setColor(QPalette::Inactive, role, colorOf(color));
+  widget.setPalette(palette);
+}
+
+void setBackgroundColor(QWidget& widget, QPalette::ColorRole role, const ui::Color& color) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colorOf(color));
+  widget.setPalette(palette);
+}
+
+Qt::Alignment horizontal(ui::Align align) {
+  return align == ui::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+bool takesFocus(const ui::ControlDesign& design) {
+  return design.tabIndex >= 0 &&
+         (design.kind == ui::ControlKind::Button || design.kind == ui::ControlKind::TextBox);
+}
+
+}  // namespace
+
+QString displayText(std::string_view text) {
+  QString shown = fromUtf8(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+// --- FormWidget --------------------------------------------------------------
+
+FormWidget::FormWidget(ui::WindowEvents& events) : events_(&events) {}
+
+void FormWidget::watchClicks(QWidget* target, QWidget* control, const ui::ControlRef& ref) {
+  clickTargets_.push_back({target, control, ref});
+  target->installEventFilter(this);
+}
+
+void FormWidget::forwardClick(const QWidget* control, const ui::ControlRef& ref) {
+  // Only what the participant can see and use can be clicked.
+  if (events_ && control->isVisible() && control->isEnabled()) events_->click(ref);
+}
+
+void FormWidget::forwardTimer(const ui::ControlRef& ref) {
+  if (events_) events_->timer(ref);
+}
+
+void FormWidget::detach() {
+  events_ = nullptr;
+  for (const ClickTarget& watched : clickTargets_) watched.target->removeEventFilter(this);
+  clickTargets_.clear();
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, event);
+  const auto found = std::find_if(clickTargets_.begin(), clickTargets_.end(),
+                                  [watched](const ClickTarget& t) { return t.target == watched; });
+  if (found == clickTargets_.end()) return QWidget::eventFilter(watched, event);
+  // A copy: the program may destroy the window while it handles the click.
+  const ClickTarget target = *found;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  // A text box is clicked where the button comes up, as long as the pointer
+  // is still inside it.
+  if (mouse->button() == Qt::LeftButton &&
+      target.target->rect().contains(mouse->position().toPoint())) {
+    forwardClick(target.control, target.ref);
+  }
+  return false;
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  if (!events_) {
+    event->accept();
+    return;
+  }
+  // The program unloads the screen and then destroys the window itself.
+  event->ignore();
+  events_->closeBox();
+}
+
+void FormWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  noteFrameMargins();
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  noteFrameMargins();
+}
+
+void FormWidget::noteFrameMargins() {
+  const QMargins margins = frameMarginsOf(*this);
+  if (!margins.isNull()) lastFrameMargins() = margins;
+}
+
+// --- QtWindow ----------------------------------------------------------------
+
+QtWindow::QtWindow(const ui::ScreenDesign& design, ui::WindowEvents& events)
+    : form_(new FormWidget(events)) {
+  form_->setObjectName(fromUtf8(design.form));
+  form_->setWindowTitle(fromUtf8(design.caption));
+  form_->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
+
+  std::vector<std::pair<int, QWidget*>> tabStops;
+  for (const ui::ControlDesign& c : design.controls) {
+    Control& control = controls_.emplace_back();
+    control.name = std::string(c.name);
+    control.index = c.index;
+    control.kind = c.kind;
+    control.multiLine = c.multiLine;
+    control.intervalMs = c.intervalMs;
+    createControl(c, control);
+    if (control.widget && takesFocus(c)) tabStops.emplace_back(c.tabIndex, control.widget);
+  }
+
+  // The table lists the controls topmost first.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if (it->widget) it->widget->raise();
+  }
+
+  std::stable_sort(tabStops.begin(), tabStops.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& stop : tabStops) tabOrder_.push_back(stop.second);
+  for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+    QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+  }
+}
+
+void QtWindow::createControl(const ui::ControlDesign& design, Control& control) {
+  FormWidget* form = form_.data();
+  const ui::ControlRef ref = control.ref();
+  const QString name = design.index >= 0
+                           ? QStringLiteral("%1_%2").arg(fromUtf8(design.name)).arg(design.index)
+                           : fromUtf8(design.name);
+
+  QWidget* widget = nullptr;
+  QPalette::ColorRole textRole = QPalette::WindowText;
+  switch (design.kind) {
+    case ui::ControlKind::Button: {
+      auto* button = new QPushButton(displayText(design.text), form);
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      QObject::connect(button, &QPushButton::clicked, form,
+                       [form, button, ref] { form->forwardClick(button, ref); });
+      widget = button;
+      textRole = QPalette::ButtonText;
+      break;
+    }
+    case ui::ControlKind::TextBox: {
+      if (design.multiLine) {
+        auto* edit = new QTextEdit(form);
+        edit->setAcceptRichText(false);
+        edit->setLineWrapMode(QTextEdit::WidgetWidth);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab moves on to the next control, as in every other box.
+        edit->setTabChangesFocus(true);
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(horizontal(design.align));
+        edit->document()->setDefaultTextOption(option);
+        edit->setPlainText(displayText(design.text));
+        form->watchClicks(edit->viewport(), edit, ref);
+        widget = edit;
+      } else {
+        auto* edit = new QLineEdit(displayText(design.text), form);
+        edit->setAlignment(horizontal(design.align) | Qt::AlignVCenter);
+        form->watchClicks(edit, edit, ref);
+        widget = edit;
+      }
+      textRole = QPalette::Text;
+      if (design.backColor) setBackgroundColor(*widget, QPalette::Base, *design.backColor);
+      break;
+    }
+    case ui::ControlKind::Label: {
+      auto* label = new QLabel(form);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setAlignment(horizontal(design.align) | Qt::AlignTop);
+      label->setText(displayText(design.text));
+      label->setAutoFillBackground(!design.transparent);
+      if (design.backColor && !design.transparent) {
+        setBackgroundColor(*label, QPalette::Window, *design.backColor);
+      }
+      widget = label;
+      break;
+    }
+    case ui::ControlKind::Image:
+      widget = new PictureBox(design.picture, placeOf(design), form);
+      break;
+    case ui::ControlKind::Timer: {
+      auto* timer = new QTimer(form);
+      timer->setObjectName(name);
+      timer->setInterval(design.intervalMs);
+      timer->setSingleShot(false);
+      QObject::connect(timer, &QTimer::timeout, form, [form, ref] { form->forwardTimer(ref); });
+      control.timer = timer;
+      return;
+    }
+  }
+
+  widget->setObjectName(name);
+  widget->setGeometry(placeOf(design));
+  if (design.font) widget->setFont(fontOf(*design.font));
+  if (design.foreColor) setTextColor(*widget, textRole, *design.foreColor);
+  widget->setFocusPolicy(takesFocus(design) ? Qt::StrongFocus : Qt::NoFocus);
+  widget->setEnabled(design.enabled);
+  if (!design.visible) widget->hide();
+  control.widget = widget;
+}
+
+QtWindow::~QtWindow() { destroy(); }
+
+QtWindow::Control* QtWindow::find(const ui::ControlRef& ref) {
+  if (!form_ || destroyed_) return nullptr;
+  for (Control& control : controls_) {
+    if (control.ref() == ref) return &control;
+  }
+  return nullptr;
+}
+
+void QtWindow::setText(const ui::ControlRef& control, std::string_view text) {
+  Control* c = find(control);
+  if (!c || !c->widget) return;
+  const QString shown = displayText(text);
+  if (auto* button = qobject_cast<QPushButton*>(c->widget)) {
+    button->setText(shown);
+  } else if (auto* line = qobject_cast<QLineEdit*>(c->widget)) {
+    line->setText(shown);
+  } else if (auto* edit = qobject_cast<QTextEdit*>(c->widget)) {
+    edit->setPlainText(shown);
+  } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
+    label->setText(shown);
+  }
+}
+
+void QtWindow::setVisible(const ui::ControlRef& control, bool visible) {
+  Control* c = find(control);
+  if (c && c->widget) c->widget->setVisible(visible);
+}
+
+void QtWindow::setEnabled(const ui::ControlRef& control, bool enabled) {
+  Control* c = find(control);
+  if (c && c->widget) c->widget->setEnabled(enabled);
+}
+
+void QtWindow::setTimerRunning(const ui::ControlRef& timer, bool running) {
+  Control* c = find(timer);
+  if (!c || !c->timer) return;
+  // A timer with no interval never fires.
+  if (running && c->intervalMs > 0) {
+    c->timer->start();
+  } else {
+    c->timer->stop();
+  }
+}
+
+void QtWindow::display() {
+  if (!form_ || destroyed_) return;
+  if (!form_->isVisible()) {
+    if (!placed_) centre();
+    form_->show();
+    focusFirst();
+  }
+  form_->raise();
+  form_->activateWindow();
+}
+
+void QtWindow::centre() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // Some platforms know the frame as soon as the native window exists.
+  form_->winId();
+  const QRect available = screen->availableGeometry();
+  const QSize outer = outerPixels();
+  form_->move(available.x() + (available.width() - outer.width()) / 2,
+              available.y() + (available.height() - outer.height()) / 2);
+}
+
+void QtWindow::focusFirst() {
+  for (QWidget* widget : tabOrder_) {
+    if (widget->isVisible() && widget->isEnabled()) {
+      widget->setFocus();
+      return;
+    }
+  }
+}
+
+void QtWindow::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (!form_) return;
+  form_->detach();
+  for (Control& control : controls_) {
+    if (control.timer) {
+      control.timer->stop();
+      QObject::disconnect(control.timer, nullptr, form_.data(), nullptr);
+    }
+    if (control.widget) QObject::disconnect(control.widget, nullptr, form_.data(), nullptr);
+  }
+  form_->hide();
+  // The window may be in the middle of delivering one of its own events.
+  form_->deleteLater();
+}
+
+ui::SizeTwips QtWindow::outerSize() const {
+  const QSize outer = outerPixels();
+  return {outer.width() * ui::kTwipsPerPixel, outer.height() * ui::kTwipsPerPixel};
+}
+
+QSize QtWindow::outerPixels() const {
+  if (!form_) return {};
+  QMargins margins = frameMarginsOf(*form_);
+  if (margins.isNull()) margins = lastFrameMargins();
+  return form_->size().grownBy(margins);
+}
+
+void QtWindow::moveTo(float left, float top) {
+  if (!form_ || destroyed_) return;
+  // A window's position is that of its frame.
+  form_->move(pixels(left), pixels(top));
+  placed_ = true;
+}
+
+}  // namespace qtui

@@ -1,0 +1,815 @@
+#include "ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qt/pictures.h"
+#include "qt/program.h"
+#include "qt/qt_clock.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_window.h"
+#include "qt/qt_window_system.h"
+#include "ui/design.h"
+#include "ui/services.h"
+
+namespace {
+
+using ui::ControlKind;
+
+// Writes down what the window reports, in order.
+class RecordingEvents final : public ui::WindowEvents {
+ public:
+  void click(const ui::ControlRef& control) override {
+    log.push_back("click " + describe(control));
+    if (onClick) onClick();
+  }
+  void timer(const ui::ControlRef& timer) override { log.push_back("timer " + describe(timer)); }
+  void closeBox() override { log.push_back("closeBox"); }
+
+  std::vector<std::string> log;
+  std::function<void()> onClick;
+
+ private:
+  static std::string describe(const ui::ControlRef& control) {
+    std::string name(control.name);
+    if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
+    return name;
+  }
+};
+
+constexpr ui::Font kArialBold{"Arial", 12, true};
+constexpr ui::Font kSansSerif{"MS Sans Serif", 9.75, false};
+constexpr ui::Color kMaroon{128, 0, 0};
+constexpr ui::Color kGreen{0, 96, 0};
+constexpr ui::Color kNavy{0, 0, 128};
+constexpr ui::Color kLightYellow{255, 255, 192};
+
+// A 480 x 360 pixel form. Label1 overlaps Command1; Image1 lies under all. The
+// tab order follows neither the table nor its reverse.
+constexpr ui::ControlDesign kControls[] = {
+    {.name = "Label1",
+     .kind = ControlKind::Label,
+     .text = "<b>x</b>",
+     .left = 300,
+     .top = 300,
+     .width = 3000,
+     .height = 600,
+     .font = kArialBold,
+     .foreColor = kMaroon,
+     .transparent = true},
+    {.name = "Command1",
+     .kind = ControlKind::Button,
+     .text = "Тест",
+     .left = 300,
+     .top = 600,
+     .width = 1500,
+     .height = 495,
+     .font = kSansSerif,
+     .foreColor = kGreen,
+     .tabIndex = 1},
+    {.name = "Text1",
+     .kind = ControlKind::TextBox,
+     .text = "Да",
+     .left = 3608,  // 240.53 pixels
+     .top = 307,    // 20.47 pixels
+     .width = 3000,
+     .height = 375,
+     .font = ui::Font{"Arial", 14.25, false},
+     .foreColor = kNavy,
+     .backColor = kLightYellow,
+     .align = ui::Align::Center,
+     .tabIndex = 3},
+    {.name = "Command2",
+     .kind = ControlKind::Button,
+     .text = "Нельзя",
+     .left = 300,
+     .top = 1500,
+     .width = 1500,
+     .height = 495,
+     .enabled = false,
+     .tabIndex = 0},
+    {.name = "Text2",
+     .index = 0,
+     .kind = ControlKind::TextBox,
+     .text = "Первая\r\nвторая",
+     .left = 3600,
+     .top = 900,
+     .width = 3000,
+     .height = 900,
+     .multiLine = true,
+     .tabIndex = 4},
+    {.name = "Command3",
+     .kind = ControlKind::Button,
+     .text = "Скрыта",
+     .left = 300,
+     .top = 2250,
+     .width = 1500,
+     .height = 495,
+     .visible = false,
+     .tabIndex = 2},
+    {.name = "Text2",
+     .index = 1,
+     .kind = ControlKind::TextBox,
+     .text = "<b>x</b>",
+     .left = 3600,
+     .top = 2100,
+     .width = 3000,
+     .height = 900,
+     .align = ui::Align::Center,
+     .multiLine = true,
+     .tabIndex = 5},
+    {.name = "Image1",
+     .kind = ControlKind::Image,
+     .width = 7200,
+     .height = 5400,
+     .picture = ui::Picture::Background},
+    {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 10},
+    {.name = "Timer2", .kind = ControlKind::Timer},
+};
+
+constexpr ui::ScreenDesign kDesign{.form = "Form9",
+                                   .caption = "Проверка",
+                                   .clientWidth = 7200,
+                                   .clientHeight = 5400,
+                                   .controls = kControls};
+
+constexpr ui::ControlRef kCommand1{"Command1"};
+constexpr ui::ControlRef kCommand2{"Command2"};
+constexpr ui::ControlRef kCommand3{"Command3"};
+constexpr ui::ControlRef kTimer1{"Timer1"};
+
+// QTRY_COMPARE returns void, which a gtest body cannot take.
+template <class Predicate>
+bool eventually(Predicate predicate) {
+  return QTest::qWaitFor(predicate, 5000);
+}
+
+std::vector<std::string> clicksOf(const std::vector<std::string>& log) {
+  std::vector<std::string> clicks;
+  for (const std::string& entry : log) {
+    if (entry.starts_with("click ")) clicks.push_back(entry);
+  }
+  return clicks;
+}
+
+class QtWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = system_.createWindow(kDesign, events_);
+    form_ = static_cast<qtui::QtWindow&>(*window_).widget();
+    ASSERT_NE(form_, nullptr);
+  }
+
+  void displayed() {
+    window_->display();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+  }
+
+  template <class W = QWidget>
+  W* control(const char* name) const {
+    W* found = form_->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  qtui::QtWindowSystem system_;
+  RecordingEvents events_;
+  std::unique_ptr<ui::Window> window_;
+  QPointer<QWidget> form_;
+};
+
+// --- Layout ------------------------------------------------------------------
+
+TEST_F(QtWindowTest, FormIsNamedCaptionedAndOfFixedClientSize) {
+  EXPECT_EQ(form_->objectName(), "Form9");
+  EXPECT_EQ(form_->windowTitle(), QStringLiteral("Проверка"));
+  EXPECT_EQ(form_->minimumSize(), QSize(480, 360));
+  EXPECT_EQ(form_->maximumSize(), QSize(480, 360));
+  EXPECT_FALSE(form_->isVisible());
+}
+
+TEST_F(QtWindowTest, ControlsSitAtTheirPlacesInRoundedPixels) {
+  struct Row {
+    const char* name;
+    QRect pixels;
+  };
+  const Row rows[] = {
+      {"Label1", {20, 20, 200, 40}},    {"Command1", {20, 40, 100, 33}},
+      {"Text1", {241, 20, 200, 25}},    {"Command2", {20, 100, 100, 33}},
+      {"Text2_0", {240, 60, 200, 60}},  {"Command3", {20, 150, 100, 33}},
+      {"Text2_1", {240, 140, 200, 60}}, {"Image1", {0, 0, 480, 360}},
+  };
+  for (const Row& row : rows) {
+    if (QWidget* widget = control(row.name)) {
+      EXPECT_EQ(widget->geometry(), row.pixels) << row.name;
+    }
+  }
+}
+
+TEST_F(QtWindowTest, ControlsStartInTheirDesignState) {
+  displayed();
+  EXPECT_TRUE(control("Command1")->isVisible());
+  EXPECT_FALSE(control("Command2")->isEnabled());
+  EXPECT_FALSE(control("Command3")->isVisible());
+  EXPECT_TRUE(control("Text2_1")->isVisible());
+  EXPECT_FALSE(control("Label1")->autoFillBackground());
+  EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("Тест"));
+  EXPECT_EQ(control<QLineEdit>("Text1")->text(), QStringLiteral("Да"));
+  EXPECT_EQ(form_->findChild<QTimer*>("Timer1")->interval(), 10);
+  EXPECT_FALSE(form_->findChild<QTimer*>("Timer1")->isActive());
+}
+
+TEST_F(QtWindowTest, FirstControlOfTheTableIsOnTop) {
+  displayed();
+  EXPECT_EQ(form_->childAt(50, 50), control("Label1"));    // over Command1
+  EXPECT_EQ(form_->childAt(50, 65), control("Command1"));  // over Image1
+  EXPECT_EQ(form_->childAt(300, 300), control("Image1"));  // nothing above
+}
+
+TEST_F(QtWindowTest, FontsAreTheDesignSizesInFacesWithCyrillicLetters) {
+  struct Row {
+    const char* name;
+    double points;
+    bool bold;
+  };
+  const Row rows[] = {{"Label1", 12, true}, {"Command1", 9.75, false}, {"Text1", 14.25, false}};
+  for (const Row& row : rows) {
+    QWidget* widget = control(row.name);
+    if (!widget) continue;
+    const QFontInfo face(widget->font());
+    EXPECT_FALSE(face.family().isEmpty()) << row.name;
+    EXPECT_TRUE(QFontDatabase::writingSystems(face.family()).contains(QFontDatabase::Cyrillic))
+        << row.name << " shows in " << face.family().toStdString();
+    EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), row.points) << row.name;
+    EXPECT_EQ(widget->font().bold(), row.bold) << row.name;
+    EXPECT_FALSE(widget->font().italic()) << row.name;
+  }
+}
+
+TEST_F(QtWindowTest, DesignColoursGoToEachKindsTextAndBackgroundRoles) {
+  struct Row {
+    const char* name;
+    QPalette::ColorRole role;
+    QColor color;
+  };
+  const Row rows[] = {
+      {"Label1", QPalette::WindowText, QColor(128, 0, 0)},
+      {"Command1", QPalette::ButtonText, QColor(0, 96, 0)},
+      {"Text1", QPalette::Text, QColor(0, 0, 128)},
+      {"Text1", QPalette::Base, QColor(255, 255, 192)},
+      // No colour in the design: the platform's own.
+      {"Text2_0", QPalette::Text, QTextEdit().palette().color(QPalette::Active, QPalette::Text)},
+      {"Text2_0", QPalette::Base, QTextEdit().palette().color(QPalette::Active, QPalette::Base)},
+  };
+  for (const Row& row : rows) {
+    if (QWidget* widget = control(row.name)) {
+      EXPECT_EQ(widget->palette().color(QPalette::Active, row.role), row.color) << row.name;
+    }
+  }
+}
+
+TEST_F(QtWindowTest, TextBoxesAlignLeftOrCentred) {
+  displayed();
+  EXPECT_TRUE(control<QLineEdit>("Text1")->alignment() & Qt::AlignHCenter);
+  // Where the first line starts shows the alignment that the participant sees.
+  auto* left = control<QTextEdit>("Text2_0");
+  auto* centred = control<QTextEdit>("Text2_1");
+  EXPECT_LT(left->cursorRect(QTextCursor(left->document())).x(), 10);
+  EXPECT_GT(centred->cursorRect(QTextCursor(centred->document())).x(), 50);
+  // A new text keeps the alignment.
+  window_->setText({"Text2", 1}, "Да");
+  EXPECT_GT(centred->cursorRect(QTextCursor(centred->document())).x(), 50);
+}
+
+// --- Focus -------------------------------------------------------------------
+
+TEST_F(QtWindowTest, TabOrderFollowsTheTabIndexes) {
+  QWidget* first = control("Command2");
+  QStringList chain;
+  QWidget* widget = first;
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()) {
+      chain << widget->objectName();
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != first);
+  EXPECT_EQ(chain,
+            QStringList({"Command2", "Command1", "Command3", "Text1", "Text2_0", "Text2_1"}));
+  EXPECT_EQ(control("Label1")->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(control("Image1")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(QtWindowTest, FocusStartsOnTheFirstUsableControlInTabOrder) {
+  // At once, not only when the window manager activates the window.
+  window_->display();
+  // Command2 comes first but is disabled.
+  EXPECT_EQ(form_->focusWidget(), control("Command1"));
+}
+
+// --- Texts -------------------------------------------------------------------
+
+TEST_F(QtWindowTest, MarkupShowsAsTypedCharacters) {
+  auto* label = control<QLabel>("Label1");
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_EQ(label->text(), "<b>x</b>");
+  EXPECT_EQ(control<QTextEdit>("Text2_1")->toPlainText(), "<b>x</b>");
+  window_->setText({"Text2", 1}, "<img src=x>");
+  EXPECT_EQ(control<QTextEdit>("Text2_1")->toPlainText(), "<img src=x>");
+}
+
+TEST_F(QtWindowTest, EveryKindOfLineBreakBecomesOne) {
+  EXPECT_EQ(control<QTextEdit>("Text2_0")->toPlainText(), QStringLiteral("Первая\nвторая"));
+  struct Row {
+    const char* name;
+    const char* text;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"CR LF", "a\r\nb", "a\nb"},   {"lone CR", "a\rb", "a\nb"},
+      {"lone LF", "a\nb", "a\nb"},   {"CR before CR LF", "a\r\r\nb", "a\n\nb"},
+      {"LF CR", "a\n\rb", "a\n\nb"},
+  };
+  for (const Row& row : rows) {
+    window_->setText({"Label1"}, row.text);
+    window_->setText({"Text2", 0}, row.text);
+    EXPECT_EQ(control<QLabel>("Label1")->text(), row.shown) << row.name;
+    EXPECT_EQ(control<QTextEdit>("Text2_0")->toPlainText(), row.shown) << row.name;
+  }
+  EXPECT_EQ(control<QTextEdit>("Text2_0")->document()->blockCount(), 3);
+}
+
+TEST_F(QtWindowTest, NewTextsReachEveryKindOfControl) {
+  window_->setText(kCommand1, "Дальше");
+  window_->setText({"Text1"}, "Нет");
+  window_->setText({"Label1"}, "Вопрос 2");
+  window_->setText({"Image1"}, "ignored");
+  EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("Дальше"));
+  EXPECT_EQ(control<QLineEdit>("Text1")->text(), QStringLiteral("Нет"));
+  EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("Вопрос 2"));
+}
+
+// --- Events ------------------------------------------------------------------
+
+TEST_F(QtWindowTest, ClicksComeOnlyFromShownEnabledControls) {
+  displayed();
+  for (const char* name : {"Command1", "Command2", "Command3", "Label1", "Image1", "Text1"}) {
+    QTest::mouseClick(control(name), Qt::LeftButton);
+  }
+  QTest::mouseClick(control<QTextEdit>("Text2_1")->viewport(), Qt::LeftButton);
+  EXPECT_EQ(clicksOf(events_.log),
+            std::vector<std::string>({"click Command1", "click Text1", "click Text2(1)"}));
+
+  events_.log.clear();
+  window_->setEnabled(kCommand1, false);
+  window_->setEnabled(kCommand2, true);
+  window_->setVisible(kCommand3, true);
+  window_->setEnabled({"Text1"}, false);
+  window_->setVisible({"Text2", 1}, false);
+  for (const char* name : {"Command1", "Command2", "Command3", "Text1"}) {
+    QTest::mouseClick(control(name), Qt::LeftButton);
+  }
+  QTest::mouseClick(control<QTextEdit>("Text2_1")->viewport(), Qt::LeftButton);
+  EXPECT_EQ(clicksOf(events_.log), std::vector<std::string>({"click Command2", "click Command3"}));
+}
+
+TEST_F(QtWindowTest, TextBoxIsClickedByTheLeftButtonReleasedInsideIt) {
+  displayed();
+  QWidget* box = control("Text1");
+  QTest::mouseClick(box, Qt::RightButton);
+  QTest::mousePress(box, Qt::LeftButton);
+  QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() + 5, 5));
+  EXPECT_TRUE(clicksOf(events_.log).empty());
+  QTest::mouseClick(control<QTextEdit>("Text2_0")->viewport(), Qt::LeftButton);
+  EXPECT_EQ(clicksOf(events_.log), std::vector<std::string>({"click Text2(0)"}));
+}
+
+TEST_F(QtWindowTest, TypingIntoATextBoxIsAccepted) {
+  displayed();
+  auto* box = control<QLineEdit>("Text1");
+  QTest::keyClicks(box, "42");
+  EXPECT_TRUE(box->text().contains("42"));
+  EXPECT_TRUE(events_.log.empty());
+}
+
+TEST_F(QtWindowTest, StartedTimerTicksUntilStopped) {
+  auto* timer = form_->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  window_->setTimerRunning(kTimer1, true);
+  ASSERT_TRUE(eventually([&] { return events_.log.size() >= 2; }));
+  EXPECT_EQ(events_.log.front(), "timer Timer1");
+  window_->setTimerRunning(kTimer1, false);
+  EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(QtWindowTest, TimerWithoutIntervalNeverRuns) {
+  window_->setTimerRunning({"Timer2"}, true);
+  EXPECT_FALSE(form_->findChild<QTimer*>("Timer2")->isActive());
+}
+
+TEST_F(QtWindowTest, CloseBoxAsksTheProgramOnceAndTheWindowStays) {
+  displayed();
+  EXPECT_FALSE(form_->close());
+  EXPECT_EQ(events_.log, std::vector<std::string>({"closeBox"}));
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(QtWindowTest, DestroyedWindowIsSilentAndGoesAway) {
+  displayed();
+  window_->setTimerRunning(kTimer1, true);
+  QPointer<QTimer> timer = form_->findChild<QTimer*>("Timer1");
+  QPointer<QPushButton> button = control<QPushButton>("Command1");
+  window_->destroy();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_FALSE(timer->isActive());
+
+  // Whatever still happens to the widget before it is deleted goes nowhere.
+  form_->show();
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(control<QTextEdit>("Text2_0")->viewport(), Qt::LeftButton);
+  EXPECT_TRUE(form_->close());
+  EXPECT_TRUE(events_.log.empty());
+
+  EXPECT_TRUE(eventually([&] { return form_.isNull(); }));
+  window_.reset();
+  EXPECT_TRUE(events_.log.empty());
+}
+
+TEST(QtWindowSystem, WindowDestroyedInItsOwnClickHandlerGoesQuietly) {
+  struct Row {
+    const char* name;
+    std::function<QWidget*(QWidget*)> clicked;
+    std::string click;
+  };
+  const Row rows[] = {
+      {"button", [](QWidget* form) { return form->findChild<QWidget*>("Command1"); },
+       "click Command1"},
+      {"text box", [](QWidget* form) { return form->findChild<QTextEdit*>("Text2_1")->viewport(); },
+       "click Text2(1)"},
+  };
+  qtui::QtWindowSystem system;
+  for (const Row& row : rows) {
+    RecordingEvents events;
+    std::unique_ptr<ui::Window> window = system.createWindow(kDesign, events);
+    QPointer<QWidget> form = static_cast<qtui::QtWindow&>(*window).widget();
+    window->display();
+    events.onClick = [&] { window->destroy(); };
+    QTest::mouseClick(row.clicked(form), Qt::LeftButton);
+    EXPECT_EQ(events.log, std::vector<std::string>({row.click})) << row.name;
+    EXPECT_TRUE(eventually([&] { return form.isNull(); })) << row.name;
+    window.reset();
+    EXPECT_EQ(events.log.size(), 1u) << row.name;
+  }
+}
+
+TEST_F(QtWindowTest, WindowDroppedWithoutDestroyLeavesSilently) {
+  displayed();
+  window_->setTimerRunning(kTimer1, true);
+  window_.reset();
+  ASSERT_FALSE(form_.isNull());
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(eventually([&] { return form_.isNull(); }));
+  EXPECT_TRUE(events_.log.empty());
+}
+
+TEST(QtWindowSystem, DeletesLeftoverWindowsWithoutAWordToTheirScreens) {
+  RecordingEvents events;
+  QPointer<QWidget> destroyedForm;
+  QPointer<QWidget> droppedForm;
+  {
+    qtui::QtWindowSystem system;
+    auto destroyed = system.createWindow(kDesign, events);
+    auto dropped = system.createWindow(kDesign, events);
+    destroyedForm = static_cast<qtui::QtWindow&>(*destroyed).widget();
+    droppedForm = static_cast<qtui::QtWindow&>(*dropped).widget();
+    destroyed->display();
+    dropped->display();
+    destroyed->destroy();
+    destroyed.reset();
+    dropped.reset();
+    // No event loop runs again, as at the end of the program.
+  }
+  EXPECT_TRUE(destroyedForm.isNull());
+  EXPECT_TRUE(droppedForm.isNull());
+  EXPECT_TRUE(events.log.empty());
+}
+
+TEST(QtWindowSystem, ScreenSizeIsThePrimaryScreenInTwips) {
+  qtui::QtWindowSystem system;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const ui::SizeTwips size = system.screenSize();
+  EXPECT_EQ(size.width, screen.width() * 15);
+  EXPECT_EQ(size.height, screen.height() * 15);
+}
+
+// --- Placement ---------------------------------------------------------------
+
+TEST_F(QtWindowTest, DisplayCentresTheWindowOnTheScreen) {
+  // The offscreen platform would centre a window that nobody placed; a stray
+  // position shows that the window centres itself.
+  form_->move(3, 4);
+  displayed();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint offset = form_->frameGeometry().center() - available.center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+}
+
+TEST_F(QtWindowTest, MovedWindowIsDisplayedWhereItWasPut) {
+  window_->moveTo(-7.5f, 1507.5f);
+  window_->display();
+  EXPECT_EQ(form_->frameGeometry().topLeft(), QPoint(-1, 101));
+  EXPECT_EQ(form_->size(), QSize(480, 360));
+}
+
+TEST_F(QtWindowTest, DisplayingAShownWindowAgainLeavesItWhereItIs) {
+  displayed();
+  form_->move(30, 40);
+  window_->display();
+  EXPECT_EQ(form_->pos(), QPoint(30, 40));
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(QtWindowTest, OuterSizeIsTheFramedWindowInTwips) {
+  displayed();
+  const QSize outer = form_->frameGeometry().size();
+  const ui::SizeTwips size = window_->outerSize();
+  EXPECT_EQ(size.width, outer.width() * 15);
+  EXPECT_EQ(size.height, outer.height() * 15);
+  EXPECT_GE(size.width, 7200);
+  EXPECT_GE(size.height, 5400);
+
+  // Before its first showing a window borrows the frame of the one seen.
+  RecordingEvents otherEvents;
+  auto other = system_.createWindow(kDesign, otherEvents);
+  EXPECT_EQ(other->outerSize().width, size.width);
+  EXPECT_EQ(other->outerSize().height, size.height);
+}
+
+// --- Pictures ----------------------------------------------------------------
+
+TEST_F(QtWindowTest, ImageBoxHoldsItsPictureAtTheDevicePixelsItCovers) {
+  auto* image = control<qtui::PictureBox>("Image1");
+  ASSERT_NE(image, nullptr);
+  EXPECT_FALSE(image->pixmap().isNull());
+  EXPECT_EQ(image->pixmap().size(), (QSizeF(480, 360) * image->devicePixelRatioF()).toSize());
+}
+
+TEST_F(QtWindowTest, AnotherWindowSharesTheDecodedPicture) {
+  const int decodes = qtui::pictureDecodeCount();
+  RecordingEvents otherEvents;
+  auto other = system_.createWindow(kDesign, otherEvents);
+  auto* otherForm = static_cast<qtui::QtWindow&>(*other).widget();
+  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);
+  auto* image = control<qtui::PictureBox>("Image1");
+  auto* otherImage = otherForm->findChild<qtui::PictureBox*>("Image1");
+  ASSERT_NE(image, nullptr);
+  ASSERT_NE(otherImage, nullptr);
+  EXPECT_EQ(otherImage->pixmap().cacheKey(), image->pixmap().cacheKey());
+}
+
+TEST(Pictures, TitleDecodesOnceStraightToTheShownSize) {
+  // An odd size that no other test asks for.
+  const QSize shown(301, 217);
+  const int decodes = qtui::pictureDecodeCount();
+  const QPixmap title = qtui::picturePixmap(ui::Picture::Title, shown);
+  EXPECT_FALSE(title.isNull());
+  EXPECT_EQ(title.size(), shown);
+  EXPECT_EQ(qtui::pictureDecodeCount(), decodes + 1);
+  EXPECT_EQ(qtui::picturePixmap(ui::Picture::Title, shown).cacheKey(), title.cacheKey());
+  EXPECT_EQ(qtui::pictureDecodeCount(), decodes + 1);
+}
+
+TEST(Pictures, NoPictureOrNoSizeDecodesNothing) {
+  const int decodes = qtui::pictureDecodeCount();
+  EXPECT_TRUE(qtui::picturePixmap(ui::Picture::None, QSize(10, 10)).isNull());
+  EXPECT_TRUE(qtui::picturePixmap(ui::Picture::Background, QSize(0, 10)).isNull());
+  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);
+}
+
+// --- Dialogs -----------------------------------------------------------------
+
+// Runs answer on the next modal dialog as soon as it is up.
+class DialogAnswer {
+ public:
+  explicit DialogAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      poll_.stop();
+      answered_ = true;
+      answer_(dialog);
+    });
+    poll_.start(5);
+  }
+  bool answered() const { return answered_; }
+
+ private:
+  std::function<void(QWidget*)> answer_;
+  QTimer poll_;
+  bool answered_ = false;
+};
+
+QAbstractButton* buttonOf(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+    if (button->text() == text) return button;
+  }
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+void click(QWidget* dialog, const QString& text) {
+  if (QAbstractButton* button = buttonOf(dialog, text)) button->click();
+}
+
+TEST(QtDialogs, InputBoxGivesTheTypedTextOnOkAndNothingOnCancel) {
+  struct Row {
+    const char* name;
+    QString button;
+    std::string result;
+  };
+  const Row rows[] = {{"OK", "OK", "Ivanov 7"}, {"Cancel", QStringLiteral("Отмена"), ""}};
+  for (const Row& row : rows) {
+    QString title;
+    QString prompt;
+    Qt::TextFormat promptFormat = Qt::AutoText;
+    bool helpButton = true;
+    DialogAnswer answer([&](QWidget* dialog) {
+      title = dialog->windowTitle();
+      helpButton = dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
+      if (auto* label = dialog->findChild<QLabel*>()) {
+        prompt = label->text();
+        promptFormat = label->textFormat();
+      }
+      if (auto* line = dialog->findChild<QLineEdit*>()) {
+        EXPECT_TRUE(line->text().isEmpty());
+        QTest::keyClicks(line, "Ivanov 7");
+      }
+      click(dialog, row.button);
+    });
+    qtui::QtDialogs dialogs;
+    EXPECT_EQ(dialogs.inputBox("<b>Фамилия</b>\r\nи имя", "Участник"), row.result) << row.name;
+    EXPECT_TRUE(answer.answered()) << row.name;
+    EXPECT_EQ(title, QStringLiteral("Участник")) << row.name;
+    EXPECT_EQ(prompt, QStringLiteral("<b>Фамилия</b>\nи имя")) << row.name;
+    EXPECT_EQ(promptFormat, Qt::PlainText) << row.name;
+    EXPECT_FALSE(helpButton) << row.name;
+  }
+}
+
+TEST(QtDialogs, AskYesNoAnswersByTheButtonClicked) {
+  struct Row {
+    const char* name;
+    QString button;
+    ui::Answer answer;
+  };
+  const Row rows[] = {{"Yes", QStringLiteral("Да"), ui::Answer::Yes},
+                      {"No", QStringLiteral("Нет"), ui::Answer::No}};
+  for (const Row& row : rows) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QString title;
+    QString text;
+    QString defaultButton;
+    DialogAnswer answer([&](QWidget* dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        icon = box->icon();
+        format = box->textFormat();
+        title = box->windowTitle();
+        text = box->text();
+        if (box->defaultButton()) defaultButton = box->defaultButton()->text();
+      }
+      click(dialog, row.button);
+    });
+    qtui::QtDialogs dialogs;
+    EXPECT_EQ(dialogs.askYesNo("<b>Выйти?</b>\rСейчас"), row.answer) << row.name;
+    EXPECT_TRUE(answer.answered()) << row.name;
+    EXPECT_EQ(icon, QMessageBox::Question) << row.name;
+    EXPECT_EQ(format, Qt::PlainText) << row.name;
+    EXPECT_EQ(title, QStringLiteral("Квизор")) << row.name;
+    EXPECT_EQ(text, QStringLiteral("<b>Выйти?</b>\nСейчас")) << row.name;
+    EXPECT_EQ(defaultButton, QStringLiteral("Да")) << row.name;
+  }
+}
+
+TEST(QtDialogs, ErrorIsACriticalPlainMessage) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat format = Qt::AutoText;
+  QString title;
+  QString text;
+  DialogAnswer answer([&](QWidget* dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      icon = box->icon();
+      format = box->textFormat();
+      title = box->windowTitle();
+      text = box->text();
+    }
+    click(dialog, "OK");
+  });
+  qtui::QtDialogs dialogs;
+  dialogs.showError("Файл <вопросов> не найден");
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(title, QStringLiteral("Квизор"));
+  EXPECT_EQ(text, QStringLiteral("Файл <вопросов> не найден"));
+}
+
+TEST_F(QtWindowTest, DialogIsModalOverTheActiveWindow) {
+  displayed();
+  QApplication::setActiveWindow(form_);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+  QWidget* parent = nullptr;
+  DialogAnswer answer([&](QWidget* dialog) {
+    parent = dialog->parentWidget();
+    click(dialog, QStringLiteral("Нет"));
+  });
+  qtui::QtDialogs dialogs;
+  dialogs.askYesNo("Выйти?");
+  EXPECT_EQ(parent, form_.data());
+}
+
+// --- Clock and end -----------------------------------------------------------
+
+TEST(QtClock, LongTimeHasSecondsAndNoTimeZone) {
+  const qtui::QtClock clock;
+  const QString time = QString::fromStdString(clock.longTime({2024, 3, 5, 13, 4, 57}));
+  EXPECT_TRUE(time.contains("57")) << time.toStdString();
+  EXPECT_TRUE(time.contains("04")) << time.toStdString();
+  EXPECT_FALSE(time.endsWith(' ')) << time.toStdString();
+  const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+  if (!zone.isEmpty()) {
+    EXPECT_FALSE(time.contains(zone)) << time.toStdString();
+  }
+}
+
+TEST(QtClock, TimeFormatLosesItsZoneFieldsAndTheirBlanks) {
+  struct Row {
+    const char* name;
+    QString format;
+    QString kept;
+  };
+  const Row rows[] = {
+      {"zone last", "HH:mm:ss t", "HH:mm:ss"},
+      {"zone after AM/PM", "h:mm:ss AP t", "h:mm:ss AP"},
+      {"zone first", "t HH:mm:ss", "HH:mm:ss"},
+      {"long zone name", "H:mm:ss tttt", "H:mm:ss"},
+      {"zone in brackets", "H:mm:ss (t)", "H:mm:ss"},
+      {"zone between fields", "HH:mm t ss", "HH:mm ss"},
+      {"quoted t stays", "H 'tt' mm t", "H 'tt' mm"},
+      {"quote mark inside quotes", "H 'o''t' mm", "H 'o''t' mm"},
+      {"no zone", "H:mm:ss", "H:mm:ss"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(qtui::withoutTimeZone(row.format), row.kept) << row.name;
+  }
+}
+
+TEST(QtClock, NowIsTheLocalDateAndTime) {
+  const qtui::QtClock clock;
+  const QDateTime before = QDateTime::currentDateTime();
+  const ui::LocalDateTime now = clock.now();
+  const QDateTime after = QDateTime::currentDateTime();
+  const QDateTime read(QDate(now.year, now.month, now.day),
+                       QTime(now.hour, now.minute, now.second));
+  EXPECT_GE(read, before.addMSecs(-before.time().msec()));
+  EXPECT_LE(read, after);
+  const double seconds = clock.secondsSinceMidnight();
+  EXPECT_GE(seconds, 0.0);
+  EXPECT_LT(seconds, 86400.0);
+}
+
+TEST(QtProgramEnd, EndLeavesTheEventLoop) {
+  qtui::QtProgramEnd end;
+  EXPECT_FALSE(end.ended());
+  QTimer::singleShot(0, [&] { end.end(); });
+  // Should the end not come, the test fails instead of hanging.
+  QTimer safety;
+  safety.setSingleShot(true);
+  QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  safety.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(end.ended());
+}
+
+}  // namespace
