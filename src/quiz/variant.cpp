@@ -85,7 +85,8 @@ std::string Variant::numberText() const {
 }
 
 bool operator==(const Variant& a, const Variant& b) {
-  if (a.isText() && b.isText()) return std::get<std::string>(a.value_) == std::get<std::string>(b.value_);
+  if (a.isText() && b.isText())
+    return std::get<std::string>(a.value_) == std::get<std::string>(b.value_);
   if (a.isText() || b.isText()) {
     // A number and a text are never equal; empty against a text is the empty text.
     const Variant& text = a.isText() ? a : b;

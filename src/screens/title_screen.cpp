@@ -19,8 +19,15 @@ constexpr ui::Font kArial12Bold{"Arial", 12, true};
 
 constexpr ControlDesign button(std::string_view name, std::string_view caption, int left,
                                int tabIndex) {
-  return {.name = name, .kind = ControlKind::Button, .text = caption, .left = left, .top = 5880,
-          .width = 1935, .height = 495, .font = kArial12Bold, .align = ui::Align::Center,
+  return {.name = name,
+          .kind = ControlKind::Button,
+          .text = caption,
+          .left = left,
+          .top = 5880,
+          .width = 1935,
+          .height = 495,
+          .font = kArial12Bold,
+          .align = ui::Align::Center,
           .tabIndex = tabIndex};
 }
 
@@ -28,8 +35,13 @@ constexpr std::array<ControlDesign, 4> kControls = {{
     button("Command3", "Выход", 7680, 2),
     button("Command2", "Регистрация", 3120, 1),
     button("Command1", "Справка", 5400, 0),
-    {.name = "Image1", .kind = ControlKind::Image, .left = 0, .top = 0, .width = 9975,
-     .height = 6735, .picture = ui::Picture::Title},
+    {.name = "Image1",
+     .kind = ControlKind::Image,
+     .left = 0,
+     .top = 0,
+     .width = 9975,
+     .height = 6735,
+     .picture = ui::Picture::Title},
 }};
 
 constexpr ui::ScreenDesign kDesign{"Form1", "Тестирование", 9930, 6750, kControls};

@@ -34,7 +34,9 @@ void Screen::stop(const ControlRef& timer) {
 
 SizeTwips Screen::screenSize() const { return cycle_.windowSystem().screenSize(); }
 
-SizeTwips Screen::windowSize() const { return window_ ? window_->window().outerSize() : SizeTwips{}; }
+SizeTwips Screen::windowSize() const {
+  return window_ ? window_->window().outerSize() : SizeTwips{};
+}
 
 void Screen::moveWindow(float left, float top) {
   if (window_) window_->window().moveTo(left, top);

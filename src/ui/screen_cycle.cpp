@@ -40,8 +40,8 @@ LiveWindow::State* LiveWindow::find(const ControlRef& control) {
   for (State& s : states_) {
     if (s.ref == control) return &s;
   }
-  throw std::logic_error(std::string(screen_ ? screen_->design().form : "") +
-                         " has no control " + describe(control));
+  throw std::logic_error(std::string(screen_ ? screen_->design().form : "") + " has no control " +
+                         describe(control));
 }
 
 const LiveWindow::State* LiveWindow::find(const ControlRef& control) const {
@@ -121,7 +121,9 @@ ScreenCycle::~ScreenCycle() {
   retiredWindows_.clear();
 }
 
-void ScreenCycle::define(ScreenId id, Factory factory) { factories_[slot(id)] = std::move(factory); }
+void ScreenCycle::define(ScreenId id, Factory factory) {
+  factories_[slot(id)] = std::move(factory);
+}
 
 template <class F>
 void ScreenCycle::guarded(F&& work) {
@@ -182,8 +184,8 @@ void ScreenCycle::unload(Screen& screen) {
   guarded([&] {
     LiveWindow* live = screen.window_;
     if (!live || ended_) return;
-    auto it = std::find_if(live_.begin(), live_.end(),
-                           [&](const auto& w) { return w.get() == live; });
+    auto it =
+        std::find_if(live_.begin(), live_.end(), [&](const auto& w) { return w.get() == live; });
     if (it == live_.end()) return;  // its Unload handler is already running
     LiveWindow* window = it->get();
     retiredWindows_.push_back(std::move(*it));
@@ -256,7 +258,9 @@ void ScreenCycle::handle(const Event& event) {
   }
 }
 
-void ScreenCycle::retire(std::unique_ptr<Screen> screen) { retiredScreens_.push_back(std::move(screen)); }
+void ScreenCycle::retire(std::unique_ptr<Screen> screen) {
+  retiredScreens_.push_back(std::move(screen));
+}
 
 void ScreenCycle::collectRetired() {
   if (depth_ > 0) return;

@@ -36,7 +36,8 @@ TEST_P(HelpScreenCentring, MovesTheWindowToTheMiddleOfTheScreenUnrounded) {
   EXPECT_EQ(w.movedTo()->second, c.top);
   // Moved by its Load handler, before the window was displayed.
   const auto& ops = w.operations();
-  EXPECT_LT(std::find(ops.begin(), ops.end(), "move"), std::find(ops.begin(), ops.end(), "display"));
+  EXPECT_LT(std::find(ops.begin(), ops.end(), "move"),
+            std::find(ops.begin(), ops.end(), "display"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

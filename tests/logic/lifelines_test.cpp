@@ -68,8 +68,8 @@ std::vector<FiftyFifty> everyDraw() {
 
 INSTANTIATE_TEST_SUITE_P(EveryCorrectAnswer, FiftyFiftyDraws, ::testing::ValuesIn(everyDraw()),
                          [](const auto& info) {
-                           std::string name = "Correct" + std::to_string(info.param.correct) +
-                                              "Draws";
+                           std::string name =
+                               "Correct" + std::to_string(info.param.correct) + "Draws";
                            for (int d : info.param.draws) name += std::to_string(d);
                            return name;
                          });

@@ -112,8 +112,9 @@ TEST(QuizScreen, WoprosPutsAnswersOneToFourIntoMembersZeroToThreeAndWritesThePos
 TEST(QuizScreen, AQuestionWrittenBareAsANumberShowsItsDigits) {
   ProgramHarness h;
   h.registerAs("Оля");
-  std::string bank = cp1251("12,\"a\",\"b\",\"c\",\"d\",1\r\n") +
-                     testing_support::soundBank().substr(testing_support::soundBank().find('\n') + 1);
+  std::string bank =
+      cp1251("12,\"a\",\"b\",\"c\",\"d\",1\r\n") +
+      testing_support::soundBank().substr(testing_support::soundBank().find('\n') + 1);
   h.startQuiz(testing_support::inOrder(), bank);
   EXPECT_EQ(h.current().text(Text1), "1. 12");
   EXPECT_TRUE(form4(h).QuestionText[1].isNumber());
@@ -156,7 +157,8 @@ std::string fiftyNineItems() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuizScreenBadBank,
     ::testing::Values(
-        BadBank{"Missing", false, "", "Не удалось открыть файл вопросов WoprAn.txt: файл не найден."},
+        BadBank{"Missing", false, "",
+                "Не удалось открыть файл вопросов WoprAn.txt: файл не найден."},
         BadBank{"FiftyNineItems", true, fiftyNineItems(),
                 "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает "
                 "пунктов (прочитано 59 из 60)."},

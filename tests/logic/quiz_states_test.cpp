@@ -17,11 +17,16 @@ enum class State { Ready, QuestionShown, Answered, FinishedNormally, FinishedByT
 
 const char* name(State s) {
   switch (s) {
-    case State::Ready: return "Ready";
-    case State::QuestionShown: return "QuestionShown";
-    case State::Answered: return "Answered";
-    case State::FinishedNormally: return "FinishedNormally";
-    case State::FinishedByTenMisses: return "FinishedByTenMisses";
+    case State::Ready:
+      return "Ready";
+    case State::QuestionShown:
+      return "QuestionShown";
+    case State::Answered:
+      return "Answered";
+    case State::FinishedNormally:
+      return "FinishedNormally";
+    case State::FinishedByTenMisses:
+      return "FinishedByTenMisses";
   }
   return "?";
 }
@@ -41,13 +46,18 @@ void reach(ProgramHarness& h, State s, int n) {
         ASSERT_TRUE(h.current().tick({"Timer1"}));
       }
       break;
-    case State::Answered: h.answer(std::string(static_cast<std::size_t>(n), 'R')); break;
+    case State::Answered:
+      h.answer(std::string(static_cast<std::size_t>(n), 'R'));
+      break;
     case State::FinishedNormally:
       h.answer("RRRRRRRRRR");
       ASSERT_TRUE(h.current().tick({"Timer1"}));
       break;
-    case State::FinishedByTenMisses: h.answer("WWWWWWWWWW"); break;
-    case State::Ready: break;
+    case State::FinishedByTenMisses:
+      h.answer("WWWWWWWWWW");
+      break;
+    case State::Ready:
+      break;
   }
 }
 
@@ -118,50 +128,49 @@ TEST_P(QuizStates, EachEventLeadsWhereItShould) {
 using S = State;
 INSTANTIATE_TEST_SUITE_P(
     Table, QuizStates,
-    ::testing::Values(
-        Transition{S::Ready, 0, "Тест", "QuestionShown 1"},
-        Transition{S::Ready, 0, "right answer", "impossible"},
-        Transition{S::Ready, 0, "50|50", "impossible"},
-        Transition{S::Ready, 0, "Помощь", "impossible"},
-        Transition{S::Ready, 0, "Timer1", "impossible"},
-        Transition{S::Ready, 0, "Результат", "results"},
-        Transition{S::Ready, 0, "close box", "results"},
-        Transition{S::Ready, 0, "Выход", "ended"},
-        Transition{S::QuestionShown, 1, "right answer", "Answered 1"},
-        Transition{S::QuestionShown, 1, "wrong answer", "Answered 1"},
-        Transition{S::QuestionShown, 1, "Тест", "impossible"},
-        Transition{S::QuestionShown, 4, "50|50", "QuestionShown 4"},
-        Transition{S::QuestionShown, 4, "Помощь", "QuestionShown 4"},
-        Transition{S::QuestionShown, 4, "Timer1", "impossible"},
-        Transition{S::QuestionShown, 4, "Результат", "results"},
-        Transition{S::QuestionShown, 4, "close box", "results"},
-        Transition{S::QuestionShown, 4, "Выход", "ended"},
-        Transition{S::QuestionShown, 10, "right answer", "Answered 10"},
-        Transition{S::Answered, 3, "Timer1", "QuestionShown 4"},
-        Transition{S::Answered, 3, "right answer", "impossible"},
-        Transition{S::Answered, 3, "50|50", "Answered 3"},
-        Transition{S::Answered, 3, "Помощь", "Answered 3"},
-        Transition{S::Answered, 3, "Результат", "results"},
-        Transition{S::Answered, 3, "close box", "results"},
-        Transition{S::Answered, 3, "Выход", "ended"},
-        Transition{S::Answered, 10, "Timer1", "FinishedNormally"},
-        Transition{S::Answered, 10, "Результат", "results"},
-        Transition{S::FinishedNormally, 0, "right answer", "impossible"},
-        Transition{S::FinishedNormally, 0, "50|50", "impossible"},
-        Transition{S::FinishedNormally, 0, "Помощь", "impossible"},
-        Transition{S::FinishedNormally, 0, "Тест", "impossible"},
-        Transition{S::FinishedNormally, 0, "Timer1", "impossible"},
-        Transition{S::FinishedNormally, 0, "Результат", "results"},
-        Transition{S::FinishedNormally, 0, "close box", "results"},
-        Transition{S::FinishedNormally, 0, "Выход", "ended"},
-        Transition{S::FinishedByTenMisses, 0, "Timer2", "results"},
-        Transition{S::FinishedByTenMisses, 0, "Timer1", "impossible"},
-        Transition{S::FinishedByTenMisses, 0, "wrong answer", "impossible"},
-        Transition{S::FinishedByTenMisses, 0, "50|50", "impossible"},
-        Transition{S::FinishedByTenMisses, 0, "Тест", "impossible"},
-        Transition{S::FinishedByTenMisses, 0, "Результат", "results"},
-        Transition{S::FinishedByTenMisses, 0, "close box", "results"},
-        Transition{S::FinishedByTenMisses, 0, "Выход", "ended"}));
+    ::testing::Values(Transition{S::Ready, 0, "Тест", "QuestionShown 1"},
+                      Transition{S::Ready, 0, "right answer", "impossible"},
+                      Transition{S::Ready, 0, "50|50", "impossible"},
+                      Transition{S::Ready, 0, "Помощь", "impossible"},
+                      Transition{S::Ready, 0, "Timer1", "impossible"},
+                      Transition{S::Ready, 0, "Результат", "results"},
+                      Transition{S::Ready, 0, "close box", "results"},
+                      Transition{S::Ready, 0, "Выход", "ended"},
+                      Transition{S::QuestionShown, 1, "right answer", "Answered 1"},
+                      Transition{S::QuestionShown, 1, "wrong answer", "Answered 1"},
+                      Transition{S::QuestionShown, 1, "Тест", "impossible"},
+                      Transition{S::QuestionShown, 4, "50|50", "QuestionShown 4"},
+                      Transition{S::QuestionShown, 4, "Помощь", "QuestionShown 4"},
+                      Transition{S::QuestionShown, 4, "Timer1", "impossible"},
+                      Transition{S::QuestionShown, 4, "Результат", "results"},
+                      Transition{S::QuestionShown, 4, "close box", "results"},
+                      Transition{S::QuestionShown, 4, "Выход", "ended"},
+                      Transition{S::QuestionShown, 10, "right answer", "Answered 10"},
+                      Transition{S::Answered, 3, "Timer1", "QuestionShown 4"},
+                      Transition{S::Answered, 3, "right answer", "impossible"},
+                      Transition{S::Answered, 3, "50|50", "Answered 3"},
+                      Transition{S::Answered, 3, "Помощь", "Answered 3"},
+                      Transition{S::Answered, 3, "Результат", "results"},
+                      Transition{S::Answered, 3, "close box", "results"},
+                      Transition{S::Answered, 3, "Выход", "ended"},
+                      Transition{S::Answered, 10, "Timer1", "FinishedNormally"},
+                      Transition{S::Answered, 10, "Результат", "results"},
+                      Transition{S::FinishedNormally, 0, "right answer", "impossible"},
+                      Transition{S::FinishedNormally, 0, "50|50", "impossible"},
+                      Transition{S::FinishedNormally, 0, "Помощь", "impossible"},
+                      Transition{S::FinishedNormally, 0, "Тест", "impossible"},
+                      Transition{S::FinishedNormally, 0, "Timer1", "impossible"},
+                      Transition{S::FinishedNormally, 0, "Результат", "results"},
+                      Transition{S::FinishedNormally, 0, "close box", "results"},
+                      Transition{S::FinishedNormally, 0, "Выход", "ended"},
+                      Transition{S::FinishedByTenMisses, 0, "Timer2", "results"},
+                      Transition{S::FinishedByTenMisses, 0, "Timer1", "impossible"},
+                      Transition{S::FinishedByTenMisses, 0, "wrong answer", "impossible"},
+                      Transition{S::FinishedByTenMisses, 0, "50|50", "impossible"},
+                      Transition{S::FinishedByTenMisses, 0, "Тест", "impossible"},
+                      Transition{S::FinishedByTenMisses, 0, "Результат", "results"},
+                      Transition{S::FinishedByTenMisses, 0, "close box", "results"},
+                      Transition{S::FinishedByTenMisses, 0, "Выход", "ended"}));
 
 TEST(QuizStates, TheTenthWrongAnswerInARowEndsTheQuiz) {
   ProgramHarness h;

@@ -57,15 +57,14 @@ TEST_P(ResultsByStateLeft, ShowTheQuizStateOfThatMoment) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, ResultsByStateLeft,
-    ::testing::Values(Left{"ReadyBeforeAnyQuiz", "-", false, false, {" 0", " 0", " 0"}},
-                      Left{"ReadyByCloseBox", "-", false, true, {" 0", " 0", " 0"}},
-                      Left{"QuestionThreeShown", "RR", true, false, {" 2", " 2", " 2"}},
-                      Left{"PauseAfterAnswerSix", "RRRRRW", false, false, {" 15", " 5", " 5"}},
-                      Left{"PauseAfterAnswerSixByCloseBox", "RRRRRW", false, true,
-                           {" 15", " 5", " 5"}},
-                      Left{"FinishedNormally", "RRRRRRRRRR", true, false, {" 40", " 10", " 10"}},
-                      Left{"FinishedByTenMisses", "WWWWWWWWWW", false, false,
-                           {" 0", " 10", " 0"}}),
+    ::testing::Values(
+        Left{"ReadyBeforeAnyQuiz", "-", false, false, {" 0", " 0", " 0"}},
+        Left{"ReadyByCloseBox", "-", false, true, {" 0", " 0", " 0"}},
+        Left{"QuestionThreeShown", "RR", true, false, {" 2", " 2", " 2"}},
+        Left{"PauseAfterAnswerSix", "RRRRRW", false, false, {" 15", " 5", " 5"}},
+        Left{"PauseAfterAnswerSixByCloseBox", "RRRRRW", false, true, {" 15", " 5", " 5"}},
+        Left{"FinishedNormally", "RRRRRRRRRR", true, false, {" 40", " 10", " 10"}},
+        Left{"FinishedByTenMisses", "WWWWWWWWWW", false, false, {" 0", " 10", " 0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultsScreen, AfterAnEarlierQuizANewParticipantStartsFromNothing) {

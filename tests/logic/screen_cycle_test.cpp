@@ -1,4 +1,6 @@
 // The screen cycle's guarantees, shown on a small screen of the test's own.
+#include "ui/screen_cycle.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 #include "support/fakes.h"
 #include "support/recording_window_system.h"
 #include "ui/runtime_error.h"
-#include "ui/screen_cycle.h"
 
 namespace {
 

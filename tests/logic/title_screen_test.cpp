@@ -63,7 +63,8 @@ TEST(TitleScreen, NoAsksForTheNameAgainUntilYes) {
   // The name is stored as soon as its input box closes, before the question.
   std::vector<std::string> namesWhileAsked;
   h.dialogs.whileOpen = [&] {
-    if (h.dialogs.shown().back().kind == "question") namesWhileAsked.push_back(h.state().PlayerName);
+    if (h.dialogs.shown().back().kind == "question")
+      namesWhileAsked.push_back(h.state().PlayerName);
   };
   ASSERT_TRUE(h.current().click({"Command2"}));
 

@@ -18,7 +18,8 @@ std::string cp1251(std::string_view utf8) {
   std::size_t outLeft = out.size();
   const std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
   iconv_close(cd);
-  if (rc == static_cast<std::size_t>(-1)) throw std::runtime_error("text not convertible to CP1251");
+  if (rc == static_cast<std::size_t>(-1))
+    throw std::runtime_error("text not convertible to CP1251");
   out.resize(out.size() - outLeft);
   return out;
 }

@@ -38,7 +38,8 @@ bool RecordedWindow::enabled(const ui::ControlRef& control) const { return state
 bool RecordedWindow::running(const ui::ControlRef& timer) const { return state(timer).running; }
 
 void RecordedWindow::record(std::string operation) {
-  if (destroyed_) ADD_FAILURE() << form() << ": operation after the window was destroyed: " << operation;
+  if (destroyed_)
+    ADD_FAILURE() << form() << ": operation after the window was destroyed: " << operation;
   operations_.push_back(std::move(operation));
 }
 
@@ -100,7 +101,8 @@ class RecordingWindow final : public ui::Window {
   }
 
   ~RecordingWindow() override {
-    if (!record_->destroyed_) ADD_FAILURE() << record_->form() << ": window freed without destroy()";
+    if (!record_->destroyed_)
+      ADD_FAILURE() << record_->form() << ": window freed without destroy()";
   }
 
  private:

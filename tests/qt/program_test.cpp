@@ -1,0 +1,434 @@
+// The whole program through its real windows and dialogs, under the offscreen platform.
+#include "qt/program.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "qt/pictures.h"
+#include "qt/qt_clock.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_window_system.h"
+#include "quiz/bank_file.h"
+#include "screens/startup.h"
+#include "support/program_harness.h"
+#include "ui/std_random.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Predicate>
+bool eventually(Predicate predicate, int milliseconds = 5000) {
+  return QTest::qWaitFor(predicate, milliseconds);
+}
+
+// The shown top-level window of a screen, by its form's name.
+QWidget* screen(const char* form) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->objectName() == QLatin1String(form)) return w;
+  }
+  return nullptr;
+}
+
+int shownWindows() {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) count += w->isVisible();
+  return count;
+}
+
+template <class W = QWidget>
+W* control(QWidget* window, const char* name) {
+  W* found = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+QString plain(QWidget* box) {
+  if (auto* edit = qobject_cast<QTextEdit*>(box)) return edit->toPlainText();
+  if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+  if (auto* label = qobject_cast<QLabel*>(box)) return label->text();
+  return {};
+}
+
+// Answers the modal dialogs that open, in order, as a participant would.
+class DialogScript {
+ public:
+  DialogScript() {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog == last_ || steps_.empty()) return;
+      last_ = dialog;
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step(dialog);
+    });
+    poll_.start(5);
+  }
+  void typeName(const QString& name) {
+    steps_.push_back([name](QWidget* dialog) {
+      auto* edit = dialog->findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr);
+      // QTest types Latin-1 only; other names are put in as a paste would.
+      bool latin1 = true;
+      for (QChar c : name) latin1 = latin1 && c.unicode() < 0x80;
+      if (latin1) {
+        QTest::keyClicks(edit, name);
+      } else {
+        edit->insert(name);
+      }
+      press(dialog, "OK");
+    });
+  }
+  void press(const QString& button) {
+    steps_.push_back([button](QWidget* dialog) { press(dialog, button); });
+  }
+  void then(std::function<void(QWidget*)> step) { steps_.push_back(std::move(step)); }
+  bool done() const { return steps_.empty(); }
+
+ private:
+  static void press(QWidget* dialog, const QString& text) { pressButton(dialog, text); }
+
+ public:
+  static void pressButton(QWidget* dialog, const QString& text) {
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+      if (b->text() == text) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+  }
+
+ private:
+  QTimer poll_;
+  QPointer<QWidget> last_;
+  std::deque<std::function<void(QWidget*)>> steps_;
+};
+
+class RealProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    char pattern[] = "/tmp/kvizor-qt-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    fs::current_path(directory_);
+  }
+  void TearDown() override {
+    program_.reset();
+    if (end_.ended()) {
+      // Ending the program outside the event loop leaves every later modal loop
+      // returning at once, until the application's loop runs again.
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      QCoreApplication::exec();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fs::current_path(previous_);
+    fs::remove_all(directory_);
+  }
+
+  void writeBank(const std::string& bytes) {
+    std::ofstream(directory_ / "WoprAn.txt", std::ios::binary) << bytes;
+  }
+
+  void start() {
+    program_ = std::make_unique<screens::Program>(
+        windows_, end_, screens::Services{dialogs_, clock_, random_, files_});
+    program_->start();
+    ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
+  }
+
+  // From the title screen through both dialogs to the quiz screen.
+  void registerAs(const QString& name) {
+    DialogScript script;
+    script.typeName(name);
+    script.press(QStringLiteral("Да"));
+    QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command2"), Qt::LeftButton);
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(eventually([] { return screen("Form4") != nullptr; }));
+  }
+
+  // The pause ends at once: the quiz screen's own timer, made short.
+  static void endThePause(QWidget* quiz) {
+    auto* timer = quiz->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    timer->setInterval(1);
+    ASSERT_TRUE(eventually([timer] { return !timer->isActive(); }));
+  }
+
+  qtui::QtWindowSystem windows_;
+  qtui::QtDialogs dialogs_;
+  qtui::QtClock clock_;
+  ui::StdRandom random_;
+  quiz::BankFiles files_;
+  qtui::QtProgramEnd end_;
+  std::unique_ptr<screens::Program> program_;
+  fs::path previous_, directory_;
+};
+
+TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {
+  start();
+  QWidget* title = screen("Form1");
+  EXPECT_EQ(title->windowTitle(), QStringLiteral("Тестирование"));
+  EXPECT_EQ(title->size(), QSize(662, 450));
+  auto* picture = control<qtui::PictureBox>(title, "Image1");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->pixmap().isNull());
+  EXPECT_EQ(picture->pixmap().size(), QSize(665, 449) * title->devicePixelRatio());
+  EXPECT_EQ(picture->geometry(), QRect(0, 0, 665, 449));
+  EXPECT_EQ(control<QPushButton>(title, "Command2")->geometry(), QRect(208, 392, 129, 33));
+  EXPECT_EQ(title->focusWidget(), control(title, "Command1"));
+  EXPECT_EQ(shownWindows(), 1);
+}
+
+TEST_F(RealProgram, RegistersOpensTheQuizScreenAndShowsTheFirstQuestion) {
+  // Every question carries markup, which must show as typed.
+  std::string bank;
+  for (int n = 1; n <= 10; ++n) {
+    const std::string r = std::to_string(n);
+    bank += "\"<b>Вопрос " + r + "</b>\",\"Ответ " + r + ".1\",\"Ответ " + r + ".2\",\"Ответ " + r +
+            ".3\",\"<i>Ответ " + r + ".4</i>\",1\r\n";
+  }
+  writeBank(testing_support::cp1251(bank));
+  start();
+  QPointer<QWidget> title = screen("Form1");
+  registerAs(QStringLiteral("Анна"));
+  EXPECT_TRUE(eventually([&] { return title.isNull(); }));
+  EXPECT_EQ(program_->state().PlayerName, "Анна");
+
+  QWidget* quiz = screen("Form4");
+  EXPECT_EQ(quiz->windowTitle(), QStringLiteral("Игра"));
+  EXPECT_EQ(plain(control(quiz, "Label3")),
+            QStringLiteral("Нажми на кнопку Тест и отвечай на вопросы!"));
+  EXPECT_FALSE(control(quiz, "Text1")->isVisible());
+  EXPECT_EQ(quiz->focusWidget(), control(quiz, "Command1"));
+
+  QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  QWidget* text1 = control(quiz, "Text1");
+  EXPECT_TRUE(text1->isVisible());
+  const QString question = plain(text1);
+  EXPECT_TRUE(question.startsWith(QStringLiteral("1. <b>Вопрос "))) << question.toStdString();
+  const QString record = question.mid(13, question.size() - 17);
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "Text2_" + std::to_string(i);
+    const QString answer = QStringLiteral("Ответ %1.%2").arg(record).arg(i + 1);
+    EXPECT_EQ(plain(control(quiz, name.c_str())), i == 3 ? "<i>" + answer + "</i>" : answer);
+  }
+  EXPECT_FALSE(control(quiz, "Label3")->isVisible());
+  EXPECT_FALSE(control(quiz, "Command1")->isEnabled());
+  EXPECT_TRUE(control(quiz, "Command4")->isEnabled());
+  // Places in pixels: the second box from the top holds answer 3.
+  EXPECT_EQ(control(quiz, "Text2_0")->geometry(), QRect(24, 120, 417, 49));
+  EXPECT_EQ(control(quiz, "Text2_2")->geometry(), QRect(24, 176, 417, 49));
+  EXPECT_EQ(control(quiz, "Text2_1")->geometry(), QRect(24, 232, 417, 49));
+  EXPECT_EQ(control(quiz, "Text1")->geometry(), QRect(24, 56, 417, 57));
+  const QFont font = text1->font();
+  EXPECT_TRUE(font.bold());
+  EXPECT_EQ(font.pointSizeF(), 12.0);
+  EXPECT_EQ(control(quiz, "Text6")->font().pointSizeF(), 9.75);
+  EXPECT_EQ(text1->palette().color(QPalette::Text), QColor(0, 128, 0));
+  EXPECT_EQ(control<QPushButton>(quiz, "Command4")->text(), QStringLiteral("50|50 "));
+}
+
+TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
+  writeBank(testing_support::firstIsRight());
+  start();
+  registerAs(QStringLiteral("<img src=x>"));
+  QWidget* quiz = screen("Form4");
+  QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(quiz, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(quiz, "Command5"), Qt::LeftButton);
+  EXPECT_TRUE(control(quiz, "Text5")->isVisible());
+  for (int n = 1; n <= 10; ++n) {
+    ASSERT_TRUE(plain(control(quiz, "Text1")).startsWith(QString::number(n) + ". "));
+    // A click on a text box: the left button released inside it.
+    auto* box = control<QTextEdit>(quiz, "Text2_0");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    ASSERT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Верно")) << n;
+    ASSERT_FALSE(box->isEnabled());
+    endThePause(quiz);
+  }
+  EXPECT_EQ(plain(control(quiz, "Label3")), QStringLiteral("Нажми на кнопку РЕЗУЛЬТАТ"));
+  EXPECT_FALSE(control(quiz, "Text1")->isVisible());
+
+  QPointer<QWidget> gone = quiz;
+  QTest::mouseClick(control<QPushButton>(quiz, "Command2"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+  EXPECT_TRUE(eventually([&] { return gone.isNull(); }));
+  QWidget* results = screen("Form5");
+  EXPECT_EQ(results->windowTitle(), QStringLiteral("Результаты"));
+  EXPECT_EQ(plain(control(results, "Text1")), QStringLiteral("<img src=x>"));
+  EXPECT_EQ(plain(control(results, "Text2")), QStringLiteral(" 36"));
+  EXPECT_EQ(plain(control(results, "Text4")), QStringLiteral(" 10"));
+  EXPECT_EQ(plain(control(results, "Text5")), QStringLiteral(" 10"));
+  EXPECT_EQ(plain(control(results, "Label10")),
+            QStringLiteral("Молодец!Ваш ответ на оценку отлично."));
+  EXPECT_FALSE(plain(control(results, "Text3")).isEmpty());
+  EXPECT_EQ(results->focusWidget(), control(results, "Text1"));
+  EXPECT_EQ(control<QPushButton>(results, "Command1")->text(), QStringLiteral("Начать  заново"));
+  const QFontInfo boxFont(control(results, "Text1")->font());
+  EXPECT_TRUE(QFontDatabase::writingSystems(boxFont.family()).contains(QFontDatabase::Cyrillic))
+      << boxFont.family().toStdString();
+
+  const int decodes = qtui::pictureDecodeCount();
+  QPointer<QWidget> oldResults = results;
+  QTest::mouseClick(control<QPushButton>(results, "Command1"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
+  EXPECT_TRUE(eventually([&] { return oldResults.isNull(); }));
+  EXPECT_EQ(shownWindows(), 1);
+  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);  // the fresh title screen shares the picture
+}
+
+TEST_F(RealProgram, TheRealTwoSecondPauseLeadsToTheNextQuestion) {
+  writeBank(testing_support::firstIsRight());
+  start();
+  registerAs(QStringLiteral("Оля"));
+  QWidget* quiz = screen("Form4");
+  QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(control<QTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
+  EXPECT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Неверно"));
+  EXPECT_TRUE(control(quiz, "Text6")->isVisible());
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(eventually([&] { return plain(control(quiz, "Text1")).startsWith("2. "); }, 4000));
+  EXPECT_GE(clock.elapsed(), 1900);
+  EXPECT_EQ(plain(control(quiz, "Text4")), QString());
+  EXPECT_FALSE(control(quiz, "Text6")->isVisible());
+}
+
+TEST_F(RealProgram, TheHelpScreenOpensCentredAndNextReturnsToAFreshTitleScreen) {
+  start();
+  QPointer<QWidget> title = screen("Form1");
+  QTest::mouseClick(control<QPushButton>(title, "Command1"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form2") != nullptr; }));
+  QWidget* help = screen("Form2");
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("Справка"));
+  EXPECT_TRUE(
+      plain(control(help, "Label1")).startsWith(QStringLiteral("Перед началом тестирования")));
+  EXPECT_EQ(plain(control(help, "Label1")).size(), 511);
+  EXPECT_EQ(help->focusWidget(), control(help, "Command1"));
+  const QRect screenArea = help->screen()->geometry();
+  EXPECT_NEAR(help->frameGeometry().center().x(), screenArea.center().x(), 2);
+  EXPECT_NEAR(help->frameGeometry().center().y(), screenArea.center().y(), 2);
+
+  QTest::mouseClick(control<QPushButton>(help, "Command1"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
+  EXPECT_TRUE(eventually([&] { return title.isNull(); }));
+  EXPECT_EQ(shownWindows(), 1);
+}
+
+TEST_F(RealProgram, ExitEndsTheProgramWithoutTheResultsScreen) {
+  writeBank(testing_support::firstIsRight());
+  start();
+  registerAs(QStringLiteral("Оля"));
+  QPointer<QWidget> quiz = screen("Form4");
+  QTest::mouseClick(control<QPushButton>(quiz, "Command3"), Qt::LeftButton);
+  EXPECT_TRUE(end_.ended());
+  EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
+  EXPECT_EQ(screen("Form5"), nullptr);
+  EXPECT_EQ(shownWindows(), 0);
+}
+
+TEST_F(RealProgram, TheCloseBoxOfTheQuizScreenDuringThePauseGivesOneResultsScreen) {
+  writeBank(testing_support::firstIsRight());
+  start();
+  registerAs(QStringLiteral("Оля"));
+  QPointer<QWidget> quiz = screen("Form4");
+  QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(control<QTextEdit>(quiz, "Text2_0")->viewport(), Qt::LeftButton);
+  quiz->close();
+  ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+  EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
+  QTest::qWait(50);
+  EXPECT_EQ(shownWindows(), 1);
+  EXPECT_EQ(plain(control(screen("Form5"), "Text4")), QStringLiteral(" 0"));
+  EXPECT_EQ(plain(control(screen("Form5"), "Text2")), QStringLiteral(" 1"));
+}
+
+TEST_F(RealProgram, ABadBankShowsItsMessageAndEndsTheProgram) {
+  start();
+  registerAs(QStringLiteral("Оля"));
+  QWidget* quiz = screen("Form4");
+  DialogScript script;
+  QString message;
+  script.then([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Квизор"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    message = box->text();
+    DialogScript::pressButton(dialog, QStringLiteral("OK"));
+  });
+  QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(message,
+            QStringLiteral("Не удалось открыть файл вопросов WoprAn.txt: файл не найден."));
+  EXPECT_TRUE(end_.ended());
+  EXPECT_TRUE(eventually([] { return shownWindows() == 0; }));
+}
+
+long residentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+TEST_F(RealProgram, FiftyWholeQuizzesLeaveOneWindowAndNoGrowingMemory) {
+  writeBank(testing_support::firstIsRight());
+  start();
+  long rssAtTen = 0;
+  for (int cycle = 1; cycle <= 50; ++cycle) {
+    registerAs(QStringLiteral("Оля"));
+    QWidget* quiz = screen("Form4");
+    QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(quiz, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(quiz, "Command5"), Qt::LeftButton);
+    for (int n = 1; n <= 10; ++n) {
+      QTest::mouseClick(control<QTextEdit>(quiz, n % 2 ? "Text2_0" : "Text2_1")->viewport(),
+                        Qt::LeftButton);
+      endThePause(quiz);
+    }
+    QTest::mouseClick(control<QPushButton>(quiz, "Command2"), Qt::LeftButton);
+    ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+    ASSERT_EQ(plain(control(screen("Form5"), "Text2")), QStringLiteral(" 1"));
+    QTest::mouseClick(control<QPushButton>(screen("Form5"), "Command1"), Qt::LeftButton);
+    ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(QApplication::topLevelWidgets().size(), 1) << "after cycle " << cycle;
+    if (cycle == 10) rssAtTen = residentKilobytes();
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer keeps freed memory in quarantine: resident size says
+  // nothing there, while its leak check at exit does.
+  (void)rssAtTen;
+#else
+  const long growth = residentKilobytes() - rssAtTen;
+  EXPECT_LT(growth, 1024) << "resident memory grew by " << growth << " KiB from cycle 10 to 50";
+#endif
+}
+
+}  // namespace
