@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "quiz/question_bank.h"
+#include "ui/look.h"
 #include "ui/runtime_error.h"
 #include "ui/screen_cycle.h"
 
@@ -40,8 +41,6 @@ constexpr std::string_view kWrong = "Неверно";
 constexpr std::string_view kCorrectAnswerNote = "правильный ответ - ";
 
 constexpr Font kArial12Bold{"Arial", 12, true};
-constexpr Font kArial18Bold{"Arial", 18, true};
-constexpr Color kRed{255, 0, 0};
 constexpr Color kDarkGreen{0, 64, 0};
 constexpr Color kDarkTeal{0, 64, 64};
 constexpr Color kGreen{0, 128, 0};
@@ -60,21 +59,6 @@ ControlDesign answerBox(int index, int top, bool enabled, int tabIndex) {
           .align = Align::Center,
           .multiLine = true,
           .visible = false,
-          .enabled = enabled,
-          .tabIndex = tabIndex};
-}
-
-ControlDesign button(std::string_view name, std::string_view caption, int left, int top, int width,
-                     bool enabled, int tabIndex) {
-  return {.name = name,
-          .kind = ControlKind::Button,
-          .text = caption,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = 495,
-          .font = kArial12Bold,
-          .align = Align::Center,
           .enabled = enabled,
           .tabIndex = tabIndex};
 }
@@ -101,12 +85,12 @@ const std::array<ControlDesign, 19> kControls = {{
      .width = 2895,
      .height = 975,
      .font = Font{"Arial", 9, false},
-     .foreColor = kRed,
+     .foreColor = ui::look::kRed,
      .visible = false,
      .enabled = false,
      .tabIndex = 12},
-    button("Command5", "Помощь", 7440, 3000, 1935, false, 11),
-    button("Command4", "50|50 ", 7440, 3600, 1935, false, 10),
+    ui::look::button("Command5", "Помощь", 7440, 3000, 1935, 11, false),
+    ui::look::button("Command4", "50|50 ", 7440, 3600, 1935, 10, false),
     {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 2000},
     {.name = "Text4",
      .kind = ControlKind::TextBox,
@@ -146,38 +130,22 @@ const std::array<ControlDesign, 19> kControls = {{
      .multiLine = true,
      .visible = false,
      .tabIndex = 3},
-    button("Command3", "Выход", 7815, 6120, 1695, true, 2),
-    button("Command2", "Результат", 5160, 6120, 2295, true, 1),
-    button("Command1", "Тест", 3120, 6120, 1695, true, 0),
-    {.name = "Label4",
-     .kind = ControlKind::Label,
-     .text = "ТЕСТИРОВАНИЕ",
-     .left = 360,
-     .top = 240,
-     .width = 3855,
-     .height = 615,
-     .font = kArial18Bold,
-     .foreColor = kRed,
-     .transparent = true,
-     .multiLine = true},
+    ui::look::button("Command3", "Выход", 7815, 6120, 1695, 2),
+    ui::look::button("Command2", "Результат", 5160, 6120, 2295, 1),
+    ui::look::button("Command1", "Тест", 3120, 6120, 1695, 0),
+    ui::look::heading("Label4", "ТЕСТИРОВАНИЕ", 360, 3855, 615),
     {.name = "Label3",
      .kind = ControlKind::Label,
      .left = 2880,
      .top = 2160,
      .width = 3975,
      .height = 2655,
-     .font = kArial18Bold,
-     .foreColor = kRed,
+     .font = ui::look::kHeadingFont,
+     .foreColor = ui::look::kRed,
      .transparent = true,
      .align = Align::Center,
      .multiLine = true},
-    {.name = "Image1",
-     .kind = ControlKind::Image,
-     .left = 0,
-     .top = 0,
-     .width = 9975,
-     .height = 6735,
-     .picture = ui::Picture::Background},
+    ui::look::picture("Image1", ui::Picture::Background),
 }};
 
 const ui::ScreenDesign kDesign{"Form4", "Игра", 9930, 6750, kControls};

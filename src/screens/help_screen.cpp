@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/look.h"
+
 namespace screens {
 
 namespace {
@@ -17,26 +19,8 @@ constexpr ControlRef Label1{"Label1"};
 constexpr ui::Font kArial12Bold{"Arial", 12, true};
 
 constexpr std::array<ControlDesign, 5> kControls = {{
-    {.name = "Command2",
-     .kind = ControlKind::Button,
-     .text = "Выход",
-     .left = 7080,
-     .top = 5880,
-     .width = 1935,
-     .height = 495,
-     .font = kArial12Bold,
-     .align = ui::Align::Center,
-     .tabIndex = 1},
-    {.name = "Command1",
-     .kind = ControlKind::Button,
-     .text = "Далее",
-     .left = 4440,
-     .top = 5880,
-     .width = 1935,
-     .height = 495,
-     .font = kArial12Bold,
-     .align = ui::Align::Center,
-     .tabIndex = 0},
+    ui::look::button("Command2", "Выход", 7080, 5880, 1935, 1),
+    ui::look::button("Command1", "Далее", 4440, 5880, 1935, 0),
     {.name = "Label1",
      .kind = ControlKind::Label,
      .left = 480,
@@ -48,25 +32,8 @@ constexpr std::array<ControlDesign, 5> kControls = {{
      .align = ui::Align::Center,
      .multiLine = true,
      .tabIndex = 3},
-    {.name = "Label2",
-     .kind = ControlKind::Label,
-     .text = "СПРАВКА",
-     .left = 480,
-     .top = 240,
-     .width = 1815,
-     .height = 495,
-     .font = ui::Font{"Arial", 18, true},
-     .foreColor = ui::Color{255, 0, 0},
-     .transparent = true,
-     .multiLine = true,
-     .tabIndex = 2},
-    {.name = "Image2",
-     .kind = ControlKind::Image,
-     .left = 0,
-     .top = 0,
-     .width = 9975,
-     .height = 6735,
-     .picture = ui::Picture::Background},
+    ui::look::heading("Label2", "СПРАВКА", 480, 1815, 495, 2),
+    ui::look::picture("Image2", ui::Picture::Background),
 }};
 
 constexpr ui::ScreenDesign kDesign{"Form2", "Справка", 9930, 6750, kControls};

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/look.h"
+
 namespace screens {
 
 namespace {
@@ -23,7 +25,6 @@ constexpr ControlRef Label10{"Label10"};
 
 constexpr Font kArial12Bold{"Arial", 12, true};
 constexpr Font kSansSerif12Bold{"MS Sans Serif", 12, true};
-constexpr ui::Color kRed{255, 0, 0};
 
 constexpr ControlDesign box(std::string_view name, int left, int top, int width, int height,
                             int tabIndex) {
@@ -55,42 +56,14 @@ constexpr ControlDesign caption(std::string_view name, std::string_view text, in
 }
 
 constexpr std::array<ControlDesign, 14> kControls = {{
-    {.name = "Command1",
-     .kind = ControlKind::Button,
-     .text = "Начать  заново",
-     .left = 2640,
-     .top = 6000,
-     .width = 2295,
-     .height = 495,
-     .font = kArial12Bold,
-     .align = Align::Center,
-     .tabIndex = 6},
-    {.name = "Command2",
-     .kind = ControlKind::Button,
-     .text = "Выход",
-     .left = 7680,
-     .top = 6000,
-     .width = 1815,
-     .height = 495,
-     .font = kArial12Bold,
-     .align = Align::Center,
-     .tabIndex = 5},
+    ui::look::button("Command1", "Начать  заново", 2640, 6000, 2295, 6),
+    ui::look::button("Command2", "Выход", 7680, 6000, 1815, 5),
     box("Text5", 8280, 3960, 1335, 735, 4),
     box("Text4", 6360, 3960, 1335, 735, 3),
     box("Text3", 7560, 3000, 2055, 495, 2),
     box("Text2", 8160, 2160, 1455, 495, 1),
     box("Text1", 600, 1080, 3495, 615, 0),
-    {.name = "Label15",
-     .kind = ControlKind::Label,
-     .text = "ТЕСТИРУЕМЫЙ",
-     .left = 360,
-     .top = 240,
-     .width = 3255,
-     .height = 615,
-     .font = Font{"Arial", 18, true},
-     .foreColor = kRed,
-     .transparent = true,
-     .multiLine = true},
+    ui::look::heading("Label15", "ТЕСТИРУЕМЫЙ", 360, 3255, 615),
     caption("Label14", "Дата", 6720, 3000, 855, Align::Left),
     caption("Label13", "Баллы", 7080, 2160, 1095, Align::Left),
     caption("Label12", "Верных ответов", 8160, 4800, 1455, Align::Center),
@@ -102,17 +75,11 @@ constexpr std::array<ControlDesign, 14> kControls = {{
      .width = 4935,
      .height = 2655,
      .font = Font{"Arial", 14.25, true},
-     .foreColor = kRed,
+     .foreColor = ui::look::kRed,
      .transparent = true,
      .align = Align::Center,
      .multiLine = true},
-    {.name = "Image1",
-     .kind = ControlKind::Image,
-     .left = 0,
-     .top = 0,
-     .width = 9975,
-     .height = 6735,
-     .picture = ui::Picture::Background},
+    ui::look::picture("Image1", ui::Picture::Background),
 }};
 
 constexpr ui::ScreenDesign kDesign{"Form5", "Результаты", 9930, 6750, kControls};

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "ui/look.h"
+
 namespace screens {
 
 namespace {
@@ -15,33 +17,11 @@ constexpr ControlRef Command1{"Command1"};
 constexpr ControlRef Command2{"Command2"};
 constexpr ControlRef Command3{"Command3"};
 
-constexpr ui::Font kArial12Bold{"Arial", 12, true};
-
-constexpr ControlDesign button(std::string_view name, std::string_view caption, int left,
-                               int tabIndex) {
-  return {.name = name,
-          .kind = ControlKind::Button,
-          .text = caption,
-          .left = left,
-          .top = 5880,
-          .width = 1935,
-          .height = 495,
-          .font = kArial12Bold,
-          .align = ui::Align::Center,
-          .tabIndex = tabIndex};
-}
-
 constexpr std::array<ControlDesign, 4> kControls = {{
-    button("Command3", "Выход", 7680, 2),
-    button("Command2", "Регистрация", 3120, 1),
-    button("Command1", "Справка", 5400, 0),
-    {.name = "Image1",
-     .kind = ControlKind::Image,
-     .left = 0,
-     .top = 0,
-     .width = 9975,
-     .height = 6735,
-     .picture = ui::Picture::Title},
+    ui::look::button("Command3", "Выход", 7680, 5880, 1935, 2),
+    ui::look::button("Command2", "Регистрация", 3120, 5880, 1935, 1),
+    ui::look::button("Command1", "Справка", 5400, 5880, 1935, 0),
+    ui::look::picture("Image1", ui::Picture::Title),
 }};
 
 constexpr ui::ScreenDesign kDesign{"Form1", "Тестирование", 9930, 6750, kControls};
