@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Transition{S::FinishedByTenMisses, 0, "Timer1", "impossible"},
                       Transition{S::FinishedByTenMisses, 0, "wrong answer", "impossible"},
                       Transition{S::FinishedByTenMisses, 0, "50|50", "impossible"},
+        Transition{S::FinishedByTenMisses, 0, "Помощь", "impossible"},
                       Transition{S::FinishedByTenMisses, 0, "Тест", "impossible"},
                       Transition{S::FinishedByTenMisses, 0, "Результат", "results"},
                       Transition{S::FinishedByTenMisses, 0, "close box", "results"},
