@@ -208,7 +208,9 @@ void QtWindow::createControl(const ui::ControlDesign& design, Control& control) 
   switch (design.kind) {
     case ui::ControlKind::Button: {
       auto* button = new QPushButton(displayText(design.text), form);
-      button->setAutoDefault(false);
+      // Enter presses the button that has the focus; no button is the
+      // window's default one.
+      button->setAutoDefault(true);
       button->setDefault(false);
       QObject::connect(button, &QPushButton::clicked, form,
                        [form, button, ref] { form->forwardClick(button, ref); });
@@ -233,7 +235,7 @@ void QtWindow::createControl(const ui::ControlDesign& design, Control& control) 
         widget = edit;
       } else {
         auto* edit = new QLineEdit(displayText(design.text), form);
-        edit->setAlignment(horizontal(design.align) | Qt::AlignVCenter);
+        edit->setAlignment(horizontal(design.align) | Qt::AlignTop);
         form->watchClicks(edit, edit, ref);
         widget = edit;
       }
@@ -340,10 +342,10 @@ void QtWindow::centre() {
   if (!screen) return;
   // Some platforms know the frame as soon as the native window exists.
   form_->winId();
-  const QRect available = screen->availableGeometry();
+  const QRect area = screen->geometry();
   const QSize outer = outerPixels();
-  form_->move(available.x() + (available.width() - outer.width()) / 2,
-              available.y() + (available.height() - outer.height()) / 2);
+  form_->move(area.x() + (area.width() - outer.width()) / 2,
+              area.y() + (area.height() - outer.height()) / 2);
 }
 
 void QtWindow::focusFirst() {

@@ -49,11 +49,17 @@ std::string openFailure(int error) {
 }  // namespace
 
 BankFiles::Result BankFiles::open(std::string_view name) {
-  // Without O_NONBLOCK a pipe that nobody writes to would hang the program here.
-  const int descriptor = ::open(std::string(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const std::string path(name);
+  // Only a regular file is opened at all: a directory, a pipe or a device is
+  // refused before it can block the program or feed it without end.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {nullptr, openFailure(errno)};
+  if (!S_ISREG(status.st_mode)) return {nullptr, "это не обычный файл"};
+  // The file may be replaced in between: O_NONBLOCK keeps a pipe put there from
+  // hanging the open, and the check is made again on what was opened.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return {nullptr, openFailure(errno)};
   auto source = std::make_unique<FileSource>(descriptor);
-  struct stat status {};
   if (::fstat(descriptor, &status) != 0) return {nullptr, std::strerror(errno)};
   if (!S_ISREG(status.st_mode)) return {nullptr, "это не обычный файл"};
   return {std::move(source), {}};

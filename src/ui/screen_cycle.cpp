@@ -29,7 +29,7 @@ LiveWindow::LiveWindow(ScreenCycle& cycle, Screen& screen, WindowSystem& system)
   const ScreenDesign& design = screen.design();
   states_.reserve(design.controls.size());
   for (const ControlDesign& c : design.controls) {
-    states_.push_back(State{c.ref(), std::string(c.text), c.visible, c.enabled, false});
+    states_.push_back(State{c.ref(), c.kind, std::string(c.text), c.visible, c.enabled, false});
   }
   window_ = system.createWindow(design, *this);
 }
@@ -54,7 +54,9 @@ const LiveWindow::State* LiveWindow::find(const ControlRef& control) const {
 void LiveWindow::setText(const ControlRef& control, std::string_view text) {
   if (!screen_) return;
   State* s = find(control);
-  if (s->text == text) return;
+  // A text box may show what the participant typed into it, so its text is
+  // always set; a caption is set only when it changes.
+  if (s->text == text && s->kind != ControlKind::TextBox) return;
   s->text = text;
   window_->setText(control, text);
 }

@@ -38,6 +38,7 @@ class LiveWindow final : public WindowEvents {
  private:
   struct State {
     ControlRef ref;
+    ControlKind kind;
     std::string text;
     bool visible;
     bool enabled;

@@ -48,8 +48,9 @@ TEST(QuizScreen, TestStartsTheQuizInItsOrderAndShowsQuestionOne) {
       "hide Label3", "text Label3=", "show Text1", "show Text2(0)", "show Text2(1)",
       "show Text2(2)", "show Text2(3)", "show Text3", "show Text4", "enable Command4",
       "enable Command5", "disable Command1",
-      // Wopros for position 1; Text5 and Text6 are hidden and Text6 empty already.
-      "enable Text2(0)", "text Text1=1. Вопрос 3", "text Text2(0)=Ответ 3.1",
+      // Wopros for position 1: Text5 and Text6 are hidden already, but a text
+      // box's text is always set.
+      "text Text6=", "enable Text2(0)", "text Text1=1. Вопрос 3", "text Text2(0)=Ответ 3.1",
       "text Text2(1)=Ответ 3.2", "text Text2(2)=Ответ 3.3", "text Text2(3)=Ответ 3.4"};
   EXPECT_EQ(h.current().operations(), expected);
 

@@ -23,8 +23,10 @@ constexpr ControlRef Go{"Go"};
 constexpr ControlRef Off{"Off"};
 constexpr ControlRef Note{"Note"};
 constexpr ControlRef Tick{"Tick"};
+constexpr ControlRef Box{"Box"};
 
-constexpr std::array<ControlDesign, 4> kControls = {{
+constexpr std::array<ControlDesign, 5> kControls = {{
+    {.name = "Box", .kind = ControlKind::TextBox},
     {.name = "Go", .kind = ControlKind::Button, .text = "Go"},
     {.name = "Off", .kind = ControlKind::Button, .enabled = false},
     {.name = "Note", .kind = ControlKind::Label, .text = "start"},
@@ -114,6 +116,21 @@ TEST_F(CycleTest, OnlyChangesReachTheWindow) {
   window.clearOperations();
   ASSERT_TRUE(window.click(Go));
   EXPECT_EQ(window.operations(), (std::vector<std::string>{"text Note=new", "start Tick"}));
+}
+
+TEST_F(CycleTest, ATextBoxGetsItsTextEvenWhenTheProgramWroteTheSameBefore) {
+  // The participant may have typed into the box since.
+  setup[0] = [](Probe& p) {
+    p.onClick = [](Probe& self, const ControlRef&) {
+      self.setText(Box, "7");
+      self.setText(Box, "7");
+    };
+  };
+  cycle.show(ui::ScreenId::Form1);
+  RecordedWindow& window = windows.current();
+  window.clearOperations();
+  ASSERT_TRUE(window.click(Go));
+  EXPECT_EQ(window.operations(), (std::vector<std::string>{"text Box=7", "text Box=7"}));
 }
 
 TEST_F(CycleTest, ClicksComeOnlyFromShownEnabledControlsAndTicksOnlyFromStartedTimers) {

@@ -394,6 +394,17 @@ TEST_F(QtWindowTest, ClicksComeOnlyFromShownEnabledControls) {
   EXPECT_EQ(clicksOf(events_.log), std::vector<std::string>({"click Command2", "click Command3"}));
 }
 
+TEST_F(QtWindowTest, EnterPressesTheFocusedButtonAndNoButtonIsTheDefault) {
+  displayed();
+  auto* button = control<QPushButton>("Command1");
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(clicksOf(events_.log), std::vector<std::string>({"click Command1"}));
+  // Away from the buttons, Enter presses none of them.
+  control("Text1")->setFocus();
+  for (QPushButton* b : form_->findChildren<QPushButton*>()) EXPECT_FALSE(b->isDefault());
+}
+
 TEST_F(QtWindowTest, TextBoxIsClickedByTheLeftButtonReleasedInsideIt) {
   displayed();
   QWidget* box = control("Text1");
