@@ -1,0 +1,226 @@
+// Start-up: from the moment the program is exec'd to the first completed paint
+// of the title screen "Тестирование", and the peak resident memory by then.
+//
+//   startup_bench [RUNS]               RUNS start-ups of the program and as many
+//                                      of the floor, interleaved; prints medians
+//   startup_bench --child program|floor  one start-up (what the launcher execs)
+//
+// The floor is the least any Qt program can do to put the same picture on the
+// screen: one fixed-size window that paints the title photograph, decoded
+// straight to the shown size.
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qt/program.h"
+#include "qt/qt_clock.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_window_system.h"
+#include "quiz/bank_file.h"
+#include "screens/startup.h"
+#include "ui/std_random.h"
+
+namespace {
+
+// The launcher's clock reading right before exec, in nanoseconds.
+constexpr const char* kExecTimeVariable = "KVIZOR_BENCH_EXEC_NS";
+
+long long monotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// The high-water mark of this process's resident memory. Unlike ru_maxrss it
+// starts afresh at exec, so the launcher's own pages do not count.
+long peakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Calls `painted` once the window has finished its first paint. The Paint event
+// reaches the window before it and its controls are drawn and put on the
+// screen, so the moment is taken when control is back in the event loop.
+class FirstPaint final : public QObject {
+ public:
+  FirstPaint(QWidget& window, std::function<void()> painted) : painted_(std::move(painted)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint && painted_) {
+      QTimer::singleShot(0, this, std::exchange(painted_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> painted_;
+};
+
+// Prints the time since exec and the peak memory, then leaves the event loop.
+void reportStartUp() {
+  const long long elapsed = monotonicNs() - std::atoll(std::getenv(kExecTimeVariable));
+  std::printf("%.3f %ld\n", static_cast<double>(elapsed) / 1e6, peakResidentKb());
+  std::fflush(stdout);
+  QCoreApplication::exit(0);
+}
+
+// Exactly the start-up of main: the same objects, then the title screen.
+int startProgram(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  app.setApplicationName(QStringLiteral("Квизор"));
+
+  qtui::QtWindowSystem windows;
+  qtui::QtDialogs dialogs;
+  qtui::QtClock clock;
+  ui::StdRandom random;
+  quiz::BankFiles files;
+  qtui::QtProgramEnd end;
+  screens::Program program(windows, end, {dialogs, clock, random, files});
+  program.start();
+
+  const QWidgetList windowsShown = QApplication::topLevelWidgets();
+  const auto title = std::find_if(windowsShown.begin(), windowsShown.end(), [](QWidget* w) {
+    return w->objectName() == QStringLiteral("Form1");
+  });
+  if (title == windowsShown.end()) {
+    std::fputs("the title screen did not appear\n", stderr);
+    return 1;
+  }
+  FirstPaint watch(**title, reportStartUp);
+  return app.exec();
+}
+
+// The title photograph in a bare window of the title screen's size.
+class TitleWindow final : public QWidget {
+ public:
+  TitleWindow() {
+    setFixedSize(662, 450);
+    // The image box is 665×449 and overhangs the window by three pixels.
+    QImageReader reader(QStringLiteral(":/assets/title.jpg"));
+    reader.setScaledSize((QSizeF(kPicture) * devicePixelRatioF()).toSize());
+    pixmap_ = QPixmap::fromImage(reader.read());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.drawPixmap(QRect(QPoint(), kPicture), pixmap_);
+  }
+
+ private:
+  static constexpr QSize kPicture{665, 449};
+  QPixmap pixmap_;
+};
+
+int startFloor(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  TitleWindow window;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  window.move(screen.center() - window.rect().center());
+  window.show();
+  FirstPaint watch(window, reportStartUp);
+  return app.exec();
+}
+
+struct StartUp {
+  double ms = 0;
+  long residentKb = 0;
+};
+
+// Forks, takes the time and execs this binary as `mode`; reads back its report.
+StartUp startOnce(const char* mode) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) std::exit(1);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    setenv(kExecTimeVariable, std::to_string(monotonicNs()).c_str(), 1);
+    execl("/proc/self/exe", "startup_bench", "--child", mode, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  std::string report;
+  char chunk[256];
+  for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) report.append(chunk, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  StartUp result;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(report.c_str(), "%lf %ld", &result.ms, &result.residentKb) != 2) {
+    std::fprintf(stderr, "the %s start-up failed\n", mode);
+    std::exit(1);
+  }
+  return result;
+}
+
+template <class T>
+double median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
+    if (!std::getenv(kExecTimeVariable)) return 2;  // only the launcher starts a child
+    if (std::strcmp(argv[2], "program") == 0) return startProgram(argc, argv);
+    if (std::strcmp(argv[2], "floor") == 0) return startFloor(argc, argv);
+    return 2;
+  }
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+  if (runs < 1) return 2;
+
+  // The first start-up of each pays for loading the libraries from disk.
+  startOnce("program");
+  startOnce("floor");
+  std::vector<double> programMs, floorMs;
+  std::vector<long> programKb, floorKb;
+  for (int i = 0; i < runs; ++i) {
+    const StartUp program = startOnce("program");
+    const StartUp floor = startOnce("floor");
+    programMs.push_back(program.ms);
+    programKb.push_back(program.residentKb);
+    floorMs.push_back(floor.ms);
+    floorKb.push_back(floor.residentKb);
+  }
+  std::printf("startup_program_ms %.2f\n", median(programMs));
+  std::printf("startup_floor_ms %.2f\n", median(floorMs));
+  std::printf("rss_program_kb %.0f\n", median(programKb));
+  std::printf("rss_floor_kb %.0f\n", median(floorKb));
+  return 0;
+}
