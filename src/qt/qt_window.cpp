@@ -8,10 +8,10 @@
 #include <QMargins>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
-#include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
 #include <QWindow>
@@ -220,9 +220,10 @@ void QtWindow::createControl(const ui::ControlDesign& design, Control& control) 
     }
     case ui::ControlKind::TextBox: {
       if (design.multiLine) {
-        auto* edit = new QTextEdit(form);
-        edit->setAcceptRichText(false);
-        edit->setLineWrapMode(QTextEdit::WidgetWidth);
+        // A plain-text editor: it takes no markup at all, and it is the lighter
+        // widget, which keeps the screen hand-overs within a frame.
+        auto* edit = new QPlainTextEdit(form);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Tab moves on to the next control, as in every other box.
@@ -298,7 +299,7 @@ void QtWindow::setText(const ui::ControlRef& control, std::string_view text) {
     button->setText(shown);
   } else if (auto* line = qobject_cast<QLineEdit*>(c->widget)) {
     line->setText(shown);
-  } else if (auto* edit = qobject_cast<QTextEdit*>(c->widget)) {
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget)) {
     edit->setPlainText(shown);
   } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
     label->setText(shown);

@@ -12,11 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <cstdlib>
 #include <deque>
@@ -64,7 +64,7 @@ W* control(QWidget* window, const char* name) {
 }
 
 QString plain(QWidget* box) {
-  if (auto* edit = qobject_cast<QTextEdit*>(box)) return edit->toPlainText();
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) return edit->toPlainText();
   if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
   if (auto* label = qobject_cast<QLabel*>(box)) return label->text();
   return {};
@@ -263,7 +263,7 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   for (int n = 1; n <= 10; ++n) {
     ASSERT_TRUE(plain(control(quiz, "Text1")).startsWith(QString::number(n) + ". "));
     // A click on a text box: the left button released inside it.
-    auto* box = control<QTextEdit>(quiz, "Text2_0");
+    auto* box = control<QPlainTextEdit>(quiz, "Text2_0");
     QTest::mouseClick(box->viewport(), Qt::LeftButton);
     ASSERT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Верно")) << n;
     ASSERT_FALSE(box->isEnabled());
@@ -306,7 +306,7 @@ TEST_F(RealProgram, TheRealTwoSecondPauseLeadsToTheNextQuestion) {
   registerAs(QStringLiteral("Оля"));
   QWidget* quiz = screen("Form4");
   QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
-  QTest::mouseClick(control<QTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
   EXPECT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Неверно"));
   EXPECT_TRUE(control(quiz, "Text6")->isVisible());
   QElapsedTimer clock;
@@ -356,7 +356,7 @@ TEST_F(RealProgram, TheCloseBoxOfTheQuizScreenDuringThePauseGivesOneResultsScree
   registerAs(QStringLiteral("Оля"));
   QPointer<QWidget> quiz = screen("Form4");
   QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
-  QTest::mouseClick(control<QTextEdit>(quiz, "Text2_0")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_0")->viewport(), Qt::LeftButton);
   quiz->close();
   ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
   EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
@@ -408,7 +408,7 @@ TEST_F(RealProgram, FiftyWholeQuizzesLeaveOneWindowAndNoGrowingMemory) {
     QTest::mouseClick(control<QPushButton>(quiz, "Command4"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(quiz, "Command5"), Qt::LeftButton);
     for (int n = 1; n <= 10; ++n) {
-      QTest::mouseClick(control<QTextEdit>(quiz, n % 2 ? "Text2_0" : "Text2_1")->viewport(),
+      QTest::mouseClick(control<QPlainTextEdit>(quiz, n % 2 ? "Text2_0" : "Text2_1")->viewport(),
                         Qt::LeftButton);
       endThePause(quiz);
     }

@@ -12,13 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -280,8 +280,10 @@ TEST_F(QtWindowTest, DesignColoursGoToEachKindsTextAndBackgroundRoles) {
       {"Text1", QPalette::Text, QColor(0, 0, 128)},
       {"Text1", QPalette::Base, QColor(255, 255, 192)},
       // No colour in the design: the platform's own.
-      {"Text2_0", QPalette::Text, QTextEdit().palette().color(QPalette::Active, QPalette::Text)},
-      {"Text2_0", QPalette::Base, QTextEdit().palette().color(QPalette::Active, QPalette::Base)},
+      {"Text2_0", QPalette::Text,
+       QPlainTextEdit().palette().color(QPalette::Active, QPalette::Text)},
+      {"Text2_0", QPalette::Base,
+       QPlainTextEdit().palette().color(QPalette::Active, QPalette::Base)},
   };
   for (const Row& row : rows) {
     if (QWidget* widget = control(row.name)) {
@@ -294,8 +296,8 @@ TEST_F(QtWindowTest, TextBoxesAlignLeftOrCentred) {
   displayed();
   EXPECT_TRUE(control<QLineEdit>("Text1")->alignment() & Qt::AlignHCenter);
   // Where the first line starts shows the alignment that the participant sees.
-  auto* left = control<QTextEdit>("Text2_0");
-  auto* centred = control<QTextEdit>("Text2_1");
+  auto* left = control<QPlainTextEdit>("Text2_0");
+  auto* centred = control<QPlainTextEdit>("Text2_1");
   EXPECT_LT(left->cursorRect(QTextCursor(left->document())).x(), 10);
   EXPECT_GT(centred->cursorRect(QTextCursor(centred->document())).x(), 50);
   // A new text keeps the alignment.
@@ -334,13 +336,13 @@ TEST_F(QtWindowTest, MarkupShowsAsTypedCharacters) {
   auto* label = control<QLabel>("Label1");
   EXPECT_EQ(label->textFormat(), Qt::PlainText);
   EXPECT_EQ(label->text(), "<b>x</b>");
-  EXPECT_EQ(control<QTextEdit>("Text2_1")->toPlainText(), "<b>x</b>");
+  EXPECT_EQ(control<QPlainTextEdit>("Text2_1")->toPlainText(), "<b>x</b>");
   window_->setText({"Text2", 1}, "<img src=x>");
-  EXPECT_EQ(control<QTextEdit>("Text2_1")->toPlainText(), "<img src=x>");
+  EXPECT_EQ(control<QPlainTextEdit>("Text2_1")->toPlainText(), "<img src=x>");
 }
 
 TEST_F(QtWindowTest, EveryKindOfLineBreakBecomesOne) {
-  EXPECT_EQ(control<QTextEdit>("Text2_0")->toPlainText(), QStringLiteral("Первая\nвторая"));
+  EXPECT_EQ(control<QPlainTextEdit>("Text2_0")->toPlainText(), QStringLiteral("Первая\nвторая"));
   struct Row {
     const char* name;
     const char* text;
@@ -355,9 +357,9 @@ TEST_F(QtWindowTest, EveryKindOfLineBreakBecomesOne) {
     window_->setText({"Label1"}, row.text);
     window_->setText({"Text2", 0}, row.text);
     EXPECT_EQ(control<QLabel>("Label1")->text(), row.shown) << row.name;
-    EXPECT_EQ(control<QTextEdit>("Text2_0")->toPlainText(), row.shown) << row.name;
+    EXPECT_EQ(control<QPlainTextEdit>("Text2_0")->toPlainText(), row.shown) << row.name;
   }
-  EXPECT_EQ(control<QTextEdit>("Text2_0")->document()->blockCount(), 3);
+  EXPECT_EQ(control<QPlainTextEdit>("Text2_0")->document()->blockCount(), 3);
 }
 
 TEST_F(QtWindowTest, NewTextsReachEveryKindOfControl) {
@@ -377,7 +379,7 @@ TEST_F(QtWindowTest, ClicksComeOnlyFromShownEnabledControls) {
   for (const char* name : {"Command1", "Command2", "Command3", "Label1", "Image1", "Text1"}) {
     QTest::mouseClick(control(name), Qt::LeftButton);
   }
-  QTest::mouseClick(control<QTextEdit>("Text2_1")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(control<QPlainTextEdit>("Text2_1")->viewport(), Qt::LeftButton);
   EXPECT_EQ(clicksOf(events_.log),
             std::vector<std::string>({"click Command1", "click Text1", "click Text2(1)"}));
 
@@ -390,7 +392,7 @@ TEST_F(QtWindowTest, ClicksComeOnlyFromShownEnabledControls) {
   for (const char* name : {"Command1", "Command2", "Command3", "Text1"}) {
     QTest::mouseClick(control(name), Qt::LeftButton);
   }
-  QTest::mouseClick(control<QTextEdit>("Text2_1")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(control<QPlainTextEdit>("Text2_1")->viewport(), Qt::LeftButton);
   EXPECT_EQ(clicksOf(events_.log), std::vector<std::string>({"click Command2", "click Command3"}));
 }
 
@@ -412,7 +414,7 @@ TEST_F(QtWindowTest, TextBoxIsClickedByTheLeftButtonReleasedInsideIt) {
   QTest::mousePress(box, Qt::LeftButton);
   QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() + 5, 5));
   EXPECT_TRUE(clicksOf(events_.log).empty());
-  QTest::mouseClick(control<QTextEdit>("Text2_0")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(control<QPlainTextEdit>("Text2_0")->viewport(), Qt::LeftButton);
   EXPECT_EQ(clicksOf(events_.log), std::vector<std::string>({"click Text2(0)"}));
 }
 
@@ -458,7 +460,7 @@ TEST_F(QtWindowTest, DestroyedWindowIsSilentAndGoesAway) {
   // Whatever still happens to the widget before it is deleted goes nowhere.
   form_->show();
   QTest::mouseClick(button, Qt::LeftButton);
-  QTest::mouseClick(control<QTextEdit>("Text2_0")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(control<QPlainTextEdit>("Text2_0")->viewport(), Qt::LeftButton);
   EXPECT_TRUE(form_->close());
   EXPECT_TRUE(events_.log.empty());
 
@@ -476,7 +478,8 @@ TEST(QtWindowSystem, WindowDestroyedInItsOwnClickHandlerGoesQuietly) {
   const Row rows[] = {
       {"button", [](QWidget* form) { return form->findChild<QWidget*>("Command1"); },
        "click Command1"},
-      {"text box", [](QWidget* form) { return form->findChild<QTextEdit*>("Text2_1")->viewport(); },
+      {"text box",
+       [](QWidget* form) { return form->findChild<QPlainTextEdit*>("Text2_1")->viewport(); },
        "click Text2(1)"},
   };
   qtui::QtWindowSystem system;
