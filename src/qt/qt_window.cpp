@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -97,6 +99,49 @@ QString displayText(std::string_view text) {
   return shown;
 }
 
+// --- Windows on their way out ------------------------------------------------
+
+namespace {
+
+// A window that the program has left stays on screen, silent, until the next
+// window has painted itself: the participant sees the next screen as soon as
+// it can be drawn, and the old one goes right after. A window that no other
+// follows goes by itself a moment later.
+constexpr int kLeftWindowLingersMs = 100;
+
+std::vector<QPointer<QWidget>>& leftWindows() {
+  static std::vector<QPointer<QWidget>> windows;
+  return windows;
+}
+
+void removeWindow(QWidget* window) {
+  window->hide();
+  // The window may be in the middle of delivering one of its own events.
+  window->deleteLater();
+}
+
+void removeLeftWindows() {
+  std::vector<QPointer<QWidget>> windows;
+  windows.swap(leftWindows());
+  for (const QPointer<QWidget>& window : windows) {
+    if (window) removeWindow(window);
+  }
+}
+
+void leave(QWidget* window) {
+  if (!window->isVisible()) {
+    removeWindow(window);
+    return;
+  }
+  leftWindows().emplace_back(window);
+  QTimer::singleShot(kLeftWindowLingersMs, window, [window] {
+    std::erase(leftWindows(), window);
+    removeWindow(window);
+  });
+}
+
+}  // namespace
+
 // --- FormWidget --------------------------------------------------------------
 
 FormWidget::FormWidget(ui::WindowEvents& events) : events_(&events) {}
@@ -146,6 +191,14 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   // The program unloads the screen and then destroys the window itself.
   event->ignore();
   events_->closeBox();
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  // Once this paint has reached the screen, the windows left before it go.
+  if (!leftWindows().empty()) QTimer::singleShot(0, this, &removeLeftWindows);
 }
 
 void FormWidget::showEvent(QShowEvent* event) {
@@ -370,9 +423,7 @@ void QtWindow::destroy() {
     }
     if (control.widget) QObject::disconnect(control.widget, nullptr, form_.data(), nullptr);
   }
-  form_->hide();
-  // The window may be in the middle of delivering one of its own events.
-  form_->deleteLater();
+  leave(form_.data());
 }
 
 ui::SizeTwips QtWindow::outerSize() const {

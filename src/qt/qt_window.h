@@ -15,6 +15,7 @@
 class QCloseEvent;
 class QEvent;
 class QMoveEvent;
+class QPaintEvent;
 class QShowEvent;
 class QTimer;
 
@@ -44,6 +45,7 @@ class FormWidget final : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
@@ -57,6 +59,7 @@ class FormWidget final : public QWidget {
 
   ui::WindowEvents* events_;
   std::vector<ClickTarget> clickTargets_;
+  bool painted_ = false;
 };
 
 // One screen's window, rendered from its design table.

@@ -417,8 +417,8 @@ TEST_F(RealProgram, FiftyWholeQuizzesLeaveOneWindowAndNoGrowingMemory) {
     ASSERT_EQ(plain(control(screen("Form5"), "Text2")), QStringLiteral(" 1"));
     QTest::mouseClick(control<QPushButton>(screen("Form5"), "Command1"), Qt::LeftButton);
     ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(QApplication::topLevelWidgets().size(), 1) << "after cycle " << cycle;
+    ASSERT_TRUE(eventually([] { return QApplication::topLevelWidgets().size() == 1; }))
+        << QApplication::topLevelWidgets().size() << " top-level windows after cycle " << cycle;
     if (cycle == 10) rssAtTen = residentKilobytes();
   }
 #if defined(__SANITIZE_ADDRESS__)

@@ -454,7 +454,6 @@ TEST_F(QtWindowTest, DestroyedWindowIsSilentAndGoesAway) {
   QPointer<QTimer> timer = form_->findChild<QTimer*>("Timer1");
   QPointer<QPushButton> button = control<QPushButton>("Command1");
   window_->destroy();
-  EXPECT_FALSE(form_->isVisible());
   EXPECT_FALSE(timer->isActive());
 
   // Whatever still happens to the widget before it is deleted goes nowhere.
@@ -497,12 +496,42 @@ TEST(QtWindowSystem, WindowDestroyedInItsOwnClickHandlerGoesQuietly) {
   }
 }
 
+// Records whether a widget has painted.
+class PaintSeen : public QObject {
+ public:
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+TEST_F(QtWindowTest, ALeftWindowStaysUntilTheNextWindowHasPainted) {
+  displayed();
+  RecordingEvents nextEvents;
+  std::unique_ptr<ui::Window> next = system_.createWindow(kDesign, nextEvents);
+  QWidget* nextForm = static_cast<qtui::QtWindow&>(*next).widget();
+  PaintSeen paint;
+  nextForm->installEventFilter(&paint);
+  bool nextHadPainted = false;
+  QObject::connect(form_, &QObject::destroyed, [&] { nextHadPainted = paint.painted; });
+
+  window_->destroy();
+  EXPECT_TRUE(form_->isVisible());  // until the next screen can be seen
+  next->display();
+  ASSERT_TRUE(eventually([&] { return form_.isNull(); }));
+  EXPECT_TRUE(nextHadPainted);
+  EXPECT_TRUE(nextForm->isVisible());
+  EXPECT_TRUE(events_.log.empty());
+}
+
 TEST_F(QtWindowTest, WindowDroppedWithoutDestroyLeavesSilently) {
   displayed();
   window_->setTimerRunning(kTimer1, true);
   window_.reset();
   ASSERT_FALSE(form_.isNull());
-  EXPECT_FALSE(form_->isVisible());
   EXPECT_TRUE(eventually([&] { return form_.isNull(); }));
   EXPECT_TRUE(events_.log.empty());
 }
