@@ -30,17 +30,12 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "qt/program.h"
-#include "qt/qt_clock.h"
-#include "qt/qt_dialogs.h"
-#include "qt/qt_window_system.h"
-#include "quiz/bank_file.h"
-#include "screens/startup.h"
-#include "ui/std_random.h"
 
 namespace {
 
@@ -93,31 +88,25 @@ void reportStartUp() {
   QCoreApplication::exit(0);
 }
 
-// Exactly the start-up of main: the same objects, then the title screen.
+// Exactly the start-up of main, watched until the title screen has painted.
 int startProgram(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);
-  app.setApplicationName(QStringLiteral("Квизор"));
-
-  qtui::QtWindowSystem windows;
-  qtui::QtDialogs dialogs;
-  qtui::QtClock clock;
-  ui::StdRandom random;
-  quiz::BankFiles files;
-  qtui::QtProgramEnd end;
-  screens::Program program(windows, end, {dialogs, clock, random, files});
-  program.start();
-
-  const QWidgetList windowsShown = QApplication::topLevelWidgets();
-  const auto title = std::find_if(windowsShown.begin(), windowsShown.end(), [](QWidget* w) {
-    return w->objectName() == QStringLiteral("Form1");
+  std::unique_ptr<FirstPaint> watch;
+  bool titleShown = false;
+  const int status = qtui::runQuiz(app, [&] {
+    const QWidgetList windowsShown = QApplication::topLevelWidgets();
+    const auto title = std::find_if(windowsShown.begin(), windowsShown.end(), [](QWidget* w) {
+      return w->objectName() == QStringLiteral("Form1");
+    });
+    if (title == windowsShown.end()) {
+      QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+      return;
+    }
+    titleShown = true;
+    watch = std::make_unique<FirstPaint>(**title, reportStartUp);
   });
-  if (title == windowsShown.end()) {
-    std::fputs("the title screen did not appear\n", stderr);
-    return 1;
-  }
-  FirstPaint watch(**title, reportStartUp);
-  return app.exec();
+  if (!titleShown) std::fputs("the title screen did not appear\n", stderr);
+  return titleShown ? status : 1;
 }
 
 // The title photograph in a bare window of the title screen's size.

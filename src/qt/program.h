@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/services.h"
+
+class QApplication;
 
 namespace qtui {
 
@@ -14,5 +18,10 @@ class QtProgramEnd final : public ui::ProgramEnd {
  private:
   bool ended_ = false;
 };
+
+// Runs the quiz with its real windows, dialogs, clock, random numbers and files:
+// the title screen first, then the event loop until the program ends.
+// afterStart runs once, as soon as the title screen has been shown.
+int runQuiz(QApplication& app, const std::function<void()>& afterStart = {});
 
 }  // namespace qtui
