@@ -40,7 +40,6 @@ constexpr std::string_view kRight = "Верно";
 constexpr std::string_view kWrong = "Неверно";
 constexpr std::string_view kCorrectAnswerNote = "правильный ответ - ";
 
-constexpr Font kArial12Bold{"Arial", 12, true};
 constexpr Color kDarkGreen{0, 64, 0};
 constexpr Color kDarkTeal{0, 64, 64};
 constexpr Color kGreen{0, 128, 0};
@@ -54,7 +53,7 @@ ControlDesign answerBox(int index, int top, bool enabled, int tabIndex) {
           .top = top,
           .width = 6255,
           .height = 735,
-          .font = kArial12Bold,
+          .font = ui::look::kArial12Bold,
           .foreColor = kDarkTeal,
           .align = Align::Center,
           .multiLine = true,
@@ -98,7 +97,7 @@ const std::array<ControlDesign, 19> kControls = {{
      .top = 1680,
      .width = 2415,
      .height = 525,
-     .font = kArial12Bold,
+     .font = ui::look::kArial12Bold,
      .foreColor = kDarkGreen,
      .align = Align::Center,
      .visible = false,
@@ -109,7 +108,7 @@ const std::array<ControlDesign, 19> kControls = {{
      .top = 2400,
      .width = 975,
      .height = 495,
-     .font = kArial12Bold,
+     .font = ui::look::kArial12Bold,
      .foreColor = kDarkGreen,
      .align = Align::Center,
      .visible = false,
@@ -124,7 +123,7 @@ const std::array<ControlDesign, 19> kControls = {{
      .top = 840,
      .width = 6255,
      .height = 855,
-     .font = kArial12Bold,
+     .font = ui::look::kArial12Bold,
      .foreColor = kGreen,
      .align = Align::Center,
      .multiLine = true,

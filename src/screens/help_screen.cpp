@@ -16,8 +16,6 @@ constexpr ControlRef Command1{"Command1"};
 constexpr ControlRef Command2{"Command2"};
 constexpr ControlRef Label1{"Label1"};
 
-constexpr ui::Font kArial12Bold{"Arial", 12, true};
-
 constexpr std::array<ControlDesign, 5> kControls = {{
     ui::look::button("Command2", "Выход", 7080, 5880, 1935, 1),
     ui::look::button("Command1", "Далее", 4440, 5880, 1935, 0),
@@ -27,7 +25,7 @@ constexpr std::array<ControlDesign, 5> kControls = {{
      .top = 1920,
      .width = 8895,
      .height = 3135,
-     .font = kArial12Bold,
+     .font = ui::look::kArial12Bold,
      .transparent = true,
      .align = ui::Align::Center,
      .multiLine = true,

@@ -23,7 +23,6 @@ constexpr ControlRef Text4{"Text4"};
 constexpr ControlRef Text5{"Text5"};
 constexpr ControlRef Label10{"Label10"};
 
-constexpr Font kArial12Bold{"Arial", 12, true};
 constexpr Font kSansSerif12Bold{"MS Sans Serif", 12, true};
 
 constexpr ControlDesign box(std::string_view name, int left, int top, int width, int height,
@@ -49,7 +48,7 @@ constexpr ControlDesign caption(std::string_view name, std::string_view text, in
           .top = top,
           .width = width,
           .height = 615,
-          .font = kArial12Bold,
+          .font = ui::look::kArial12Bold,
           .transparent = true,
           .align = align,
           .multiLine = true};

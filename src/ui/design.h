@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ui {
@@ -14,6 +15,13 @@ struct ControlRef {
 
   friend constexpr bool operator==(const ControlRef&, const ControlRef&) = default;
 };
+
+// The control's name as the program writes it: "Text2(1)" for an array member.
+inline std::string describe(const ControlRef& control) {
+  std::string name(control.name);
+  if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
+  return name;
+}
 
 enum class ControlKind { Button, TextBox, Label, Image, Timer };
 

@@ -7,7 +7,8 @@
 // The look that every screen of the program shares.
 namespace ui::look {
 
-inline constexpr Font kButtonFont{"Arial", 12, true};
+// Buttons, and the captions and texts that go with them.
+inline constexpr Font kArial12Bold{"Arial", 12, true};
 inline constexpr Font kHeadingFont{"Arial", 18, true};
 inline constexpr Color kRed{255, 0, 0};
 
@@ -21,7 +22,7 @@ constexpr ControlDesign button(std::string_view name, std::string_view caption, 
           .top = top,
           .width = width,
           .height = 495,
-          .font = kButtonFont,
+          .font = kArial12Bold,
           .align = Align::Center,
           .enabled = enabled,
           .tabIndex = tabIndex};

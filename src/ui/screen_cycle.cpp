@@ -14,12 +14,6 @@ namespace {
 
 std::size_t slot(ScreenId id) { return static_cast<std::size_t>(id); }
 
-std::string describe(const ControlRef& control) {
-  std::string name(control.name);
-  if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
-  return name;
-}
-
 }  // namespace
 
 // --- LiveWindow -------------------------------------------------------------

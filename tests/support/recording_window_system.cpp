@@ -6,12 +6,6 @@
 
 namespace testing_support {
 
-std::string describe(const ui::ControlRef& control) {
-  std::string name(control.name);
-  if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
-  return name;
-}
-
 RecordedWindow::RecordedWindow(const ui::ScreenDesign& design, ui::WindowEvents& events)
     : design_(&design), events_(&events) {
   for (const ui::ControlDesign& c : design.controls) {

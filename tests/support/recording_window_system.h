@@ -83,6 +83,6 @@ class RecordingWindowSystem final : public ui::WindowSystem {
   std::vector<std::shared_ptr<RecordedWindow>> windows_;
 };
 
-std::string describe(const ui::ControlRef& control);
+using ui::describe;
 
 }  // namespace testing_support
