@@ -7,8 +7,8 @@
 //   handover_bench floor [CYCLES]    the floor: a bare window is deleted and a new
 //       bare one shows the same cached picture
 //
-// Prints the median of each hand-over in milliseconds; the program also prints
-// how often the pictures were decoded.
+// Prints the median of each hand-over in milliseconds and the peak resident
+// memory; the program also prints how often the pictures were decoded.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "peak_memory.h"
 #include "qt/pictures.h"
 #include "qt/program.h"
 #include "qt/qt_clock.h"
@@ -191,6 +192,7 @@ int runProgram(int cycles) {
   // Only the title screen shows the title picture.
   std::printf("title_decodes %d\n", decodesAtStart + driver.decodesDuring("Form1"));
   std::printf("picture_decodes %d\n", qtui::pictureDecodeCount());
+  std::printf("program_cycles_peak_kb %ld\n", bench::peakResidentKb());
   return 0;
 }
 
@@ -242,6 +244,7 @@ int runFloor(int cycles) {
 
   std::printf("floor_results_ms %.3f\n", median(toResults));
   std::printf("floor_title_ms %.3f\n", median(toTitle));
+  std::printf("floor_cycles_peak_kb %ld\n", bench::peakResidentKb());
   return 0;
 }
 

@@ -28,13 +28,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "peak_memory.h"
 #include "qt/program.h"
 
 namespace {
@@ -46,17 +46,6 @@ long long monotonicNs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-// The high-water mark of this process's resident memory. Unlike ru_maxrss it
-// starts afresh at exec, so the launcher's own pages do not count.
-long peakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
 }
 
 // Calls `painted` once the window has finished its first paint. The Paint event
@@ -83,7 +72,7 @@ class FirstPaint final : public QObject {
 // Prints the time since exec and the peak memory, then leaves the event loop.
 void reportStartUp() {
   const long long elapsed = monotonicNs() - std::atoll(std::getenv(kExecTimeVariable));
-  std::printf("%.3f %ld\n", static_cast<double>(elapsed) / 1e6, peakResidentKb());
+  std::printf("%.3f %ld\n", static_cast<double>(elapsed) / 1e6, bench::peakResidentKb());
   std::fflush(stdout);
   QCoreApplication::exit(0);
 }

@@ -144,8 +144,6 @@ void leave(QWidget* window) {
 
 // --- FormWidget --------------------------------------------------------------
 
-FormWidget::FormWidget(ui::WindowEvents& events) : events_(&events) {}
-
 void FormWidget::watchClicks(QWidget* target, QWidget* control, const ui::ControlRef& ref) {
   clickTargets_.push_back({target, control, ref});
   target->installEventFilter(this);
@@ -195,10 +193,11 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 
 void FormWidget::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (painted_) return;
-  painted_ = true;
+  if (paintedOnce_) return;
+  paintedOnce_ = true;
   // Once this paint has reached the screen, the windows left before it go.
   if (!leftWindows().empty()) QTimer::singleShot(0, this, &removeLeftWindows);
+  if (painted_) QTimer::singleShot(0, this, std::exchange(painted_, nullptr));
 }
 
 void FormWidget::showEvent(QShowEvent* event) {
@@ -218,8 +217,7 @@ void FormWidget::noteFrameMargins() {
 
 // --- QtWindow ----------------------------------------------------------------
 
-QtWindow::QtWindow(const ui::ScreenDesign& design, ui::WindowEvents& events)
-    : form_(new FormWidget(events)) {
+QtWindow::QtWindow(const ui::ScreenDesign& design) : form_(new FormWidget) {
   form_->setObjectName(fromUtf8(design.form));
   form_->setWindowTitle(fromUtf8(design.caption));
   form_->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
@@ -335,6 +333,14 @@ void QtWindow::createControl(const ui::ControlDesign& design, Control& control) 
 }
 
 QtWindow::~QtWindow() { destroy(); }
+
+void QtWindow::bind(ui::WindowEvents& events) {
+  if (form_ && !destroyed_) form_->attach(events);
+}
+
+void QtWindow::createNative() {
+  if (form_ && !destroyed_) form_->winId();
+}
 
 QtWindow::Control* QtWindow::find(const ui::ControlRef& ref) {
   if (!form_ || destroyed_) return nullptr;

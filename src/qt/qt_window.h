@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,14 +26,18 @@ namespace qtui {
 // lone CR or a lone LF, becomes a single "\n".
 QString displayText(std::string_view text);
 
-// The top-level widget of a screen's window. It passes the participant's
-// clicks, the timer ticks and the close box on to the program until the window
-// is destroyed; after that it stays silent.
+// The top-level widget of a screen's window. Once attached, it passes the
+// participant's clicks, the timer ticks and the close box on to the program
+// until the window is destroyed; after that it stays silent.
 class FormWidget final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FormWidget(ui::WindowEvents& events);
+  FormWidget() = default;
+
+  void attach(ui::WindowEvents& events) { events_ = &events; }
+  // Called once, when the window's first paint has reached the screen.
+  void whenPainted(std::function<void()> painted) { painted_ = std::move(painted); }
 
   // Clicks on target (a text box, or the viewport of a multi-line one) count as
   // clicks on the control.
@@ -57,15 +62,17 @@ class FormWidget final : public QWidget {
   };
   void noteFrameMargins();
 
-  ui::WindowEvents* events_;
+  ui::WindowEvents* events_ = nullptr;
   std::vector<ClickTarget> clickTargets_;
-  bool painted_ = false;
+  std::function<void()> painted_;
+  bool paintedOnce_ = false;
 };
 
-// One screen's window, rendered from its design table.
+// One screen's window, rendered from its design table. It may be built before
+// its screen needs it: no event reaches the program before bind().
 class QtWindow final : public ui::Window {
  public:
-  QtWindow(const ui::ScreenDesign& design, ui::WindowEvents& events);
+  explicit QtWindow(const ui::ScreenDesign& design);
   ~QtWindow() override;
   QtWindow(const QtWindow&) = delete;
   QtWindow& operator=(const QtWindow&) = delete;
@@ -79,8 +86,13 @@ class QtWindow final : public ui::Window {
   ui::SizeTwips outerSize() const override;
   void moveTo(float left, float top) override;
 
+  // From now on the window's events go to `events`.
+  void bind(ui::WindowEvents& events);
+  // Creates the native window now rather than when it is first shown.
+  void createNative();
+
   // The top-level widget; null once it has been deleted.
-  QWidget* widget() const { return form_.data(); }
+  FormWidget* widget() const { return form_.data(); }
 
  private:
   struct Control {

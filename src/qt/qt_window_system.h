@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -9,22 +11,43 @@
 
 namespace qtui {
 
-// The program's windows as Qt widgets. Windows still about when the window
-// system goes are deleted with it, without a word to their screens.
+class QtWindow;
+
+// The program's windows as Qt widgets. For each prepared design one window is
+// kept built ahead, hidden, and handed out by the next createWindow(); a new
+// one is built once a window has painted and the event loop has nothing else
+// to do. Windows still about when the window system goes are deleted with it,
+// without a word to their screens.
 class QtWindowSystem final : public ui::WindowSystem {
  public:
-  QtWindowSystem() = default;
+  QtWindowSystem();
   ~QtWindowSystem() override;
   QtWindowSystem(const QtWindowSystem&) = delete;
   QtWindowSystem& operator=(const QtWindowSystem&) = delete;
 
   std::unique_ptr<ui::Window> createWindow(const ui::ScreenDesign& design,
                                            ui::WindowEvents& events) override;
+  void prepare(const ui::ScreenDesign& design) override;
   // The primary screen, whole.
   ui::SizeTwips screenSize() const override;
 
+  // The windows built ahead and not handed out yet.
+  std::size_t spareWindows() const;
+
  private:
+  struct Spare {
+    const ui::ScreenDesign* design;
+    std::unique_ptr<QtWindow> window;
+  };
+  std::unique_ptr<QtWindow> build(const ui::ScreenDesign& design);
+  void buildSparesLater();
+  void buildOneSpare();
+
   std::vector<QPointer<QWidget>> widgets_;
+  std::vector<Spare> spares_;
+  // The deferred builds run in its name, so none outlives the window system.
+  QObject idle_;
+  bool buildPending_ = false;
 };
 
 }  // namespace qtui

@@ -163,6 +163,8 @@ T& element(std::array<T, N>& table, const Variant& index, long long low, long lo
 Form4::Form4(ui::ScreenCycle& cycle, Module1& state, Services services)
     : ui::Screen(cycle, ui::ScreenId::Form4), state_(state), services_(services) {}
 
+const ui::ScreenDesign& Form4::designTable() { return kDesign; }
+
 const ui::ScreenDesign& Form4::design() const { return kDesign; }
 
 void Form4::Form_Load() {

@@ -21,6 +21,7 @@ class Form4 final : public ui::Screen {
 
   Form4(ui::ScreenCycle& cycle, Module1& state, Services services);
 
+  static const ui::ScreenDesign& designTable();
   const ui::ScreenDesign& design() const override;
 
   void Form_Load() override;

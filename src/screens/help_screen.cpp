@@ -48,6 +48,8 @@ constexpr std::string_view kHelpText =
 
 Form2::Form2(ui::ScreenCycle& cycle) : ui::Screen(cycle, ui::ScreenId::Form2) {}
 
+const ui::ScreenDesign& Form2::designTable() { return kDesign; }
+
 const ui::ScreenDesign& Form2::design() const { return kDesign; }
 
 void Form2::Form_Load() {

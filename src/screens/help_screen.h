@@ -9,6 +9,7 @@ class Form2 final : public ui::Screen {
  public:
   explicit Form2(ui::ScreenCycle& cycle);
 
+  static const ui::ScreenDesign& designTable();
   const ui::ScreenDesign& design() const override;
 
   void Form_Load() override;

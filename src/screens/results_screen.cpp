@@ -88,6 +88,8 @@ constexpr ui::ScreenDesign kDesign{"Form5", "Результаты", 9930, 6750, 
 Form5::Form5(ui::ScreenCycle& cycle, quiz::Module1& state, ui::Clock& clock)
     : ui::Screen(cycle, ui::ScreenId::Form5), state_(state), clock_(clock) {}
 
+const ui::ScreenDesign& Form5::designTable() { return kDesign; }
+
 const ui::ScreenDesign& Form5::design() const { return kDesign; }
 
 void Form5::Form_Load() {

@@ -12,6 +12,7 @@ class Form5 final : public ui::Screen {
  public:
   Form5(ui::ScreenCycle& cycle, quiz::Module1& state, ui::Clock& clock);
 
+  static const ui::ScreenDesign& designTable();
   const ui::ScreenDesign& design() const override;
 
   void Form_Load() override;

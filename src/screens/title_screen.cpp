@@ -33,6 +33,8 @@ constexpr std::string_view kQuestion = "Вы прошли регистрацию
 Form1::Form1(ui::ScreenCycle& cycle, quiz::Module1& state, ui::Dialogs& dialogs)
     : ui::Screen(cycle, ui::ScreenId::Form1), state_(state), dialogs_(dialogs) {}
 
+const ui::ScreenDesign& Form1::designTable() { return kDesign; }
+
 const ui::ScreenDesign& Form1::design() const { return kDesign; }
 
 void Form1::Click(const ui::ControlRef& control) {

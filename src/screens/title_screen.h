@@ -13,6 +13,7 @@ class Form1 final : public ui::Screen {
  public:
   Form1(ui::ScreenCycle& cycle, quiz::Module1& state, ui::Dialogs& dialogs);
 
+  static const ui::ScreenDesign& designTable();
   const ui::ScreenDesign& design() const override;
 
   void Form_Unload() override;

@@ -202,6 +202,22 @@ TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {
   EXPECT_EQ(shownWindows(), 1);
 }
 
+TEST_F(RealProgram, BuildsEveryScreenAheadWhileTheTitleScreenWaits) {
+  start();
+  ASSERT_TRUE(eventually([this] { return windows_.spareWindows() == 4; }));
+  QWidget* built = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() && w->objectName() == QLatin1String("Form4")) built = w;
+  }
+  ASSERT_NE(built, nullptr);
+  registerAs(QStringLiteral("Анна"));
+  EXPECT_EQ(screen("Form4"), built);
+  EXPECT_EQ(plain(control(built, "Label3")),
+            QStringLiteral("Нажми на кнопку Тест и отвечай на вопросы!"));
+  // The title screen goes once the quiz screen has painted.
+  EXPECT_TRUE(eventually([] { return shownWindows() == 1; }));
+}
+
 TEST_F(RealProgram, RegistersOpensTheQuizScreenAndShowsTheFirstQuestion) {
   // Every question carries markup, which must show as typed.
   std::string bank;
@@ -417,8 +433,14 @@ TEST_F(RealProgram, FiftyWholeQuizzesLeaveOneWindowAndNoGrowingMemory) {
     ASSERT_EQ(plain(control(screen("Form5"), "Text2")), QStringLiteral(" 1"));
     QTest::mouseClick(control<QPushButton>(screen("Form5"), "Command1"), Qt::LeftButton);
     ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
-    ASSERT_TRUE(eventually([] { return QApplication::topLevelWidgets().size() == 1; }))
-        << QApplication::topLevelWidgets().size() << " top-level windows after cycle " << cycle;
+    // The title screen, and at most one window built ahead for each screen.
+    ASSERT_TRUE(eventually([this] {
+      return static_cast<std::size_t>(QApplication::topLevelWidgets().size()) ==
+             1 + windows_.spareWindows();
+    })) << QApplication::topLevelWidgets().size()
+        << " top-level windows after cycle " << cycle;
+    ASSERT_LE(windows_.spareWindows(), 4u);
+    ASSERT_EQ(shownWindows(), 1);
     if (cycle == 10) rssAtTen = residentKilobytes();
   }
 #if defined(__SANITIZE_ADDRESS__)

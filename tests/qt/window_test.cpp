@@ -558,6 +558,95 @@ TEST(QtWindowSystem, DeletesLeftoverWindowsWithoutAWordToTheirScreens) {
   EXPECT_TRUE(events.log.empty());
 }
 
+// --- Windows built ahead -----------------------------------------------------
+
+// The hidden top-level widgets of a form that nobody has been handed yet.
+std::vector<QWidget*> hiddenForms(const char* form) {
+  std::vector<QWidget*> found;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() && w->objectName() == QLatin1String(form)) found.push_back(w);
+  }
+  return found;
+}
+
+TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
+  qtui::QtWindowSystem system;
+  RecordingEvents firstEvents;
+  std::unique_ptr<ui::Window> first = system.createWindow(kDesign, firstEvents);
+  first->display();
+  QTest::qWait(50);
+  EXPECT_EQ(system.spareWindows(), 0u) << "built ahead without being asked";
+
+  system.prepare(kDesign);
+  system.prepare(kDesign);  // one spare a design, however often it is asked for
+  // Nothing is built until a window has painted.
+  QTest::qWait(50);
+  EXPECT_EQ(system.spareWindows(), 0u);
+  RecordingEvents secondEvents;
+  std::unique_ptr<ui::Window> second = system.createWindow(kDesign, secondEvents);
+  first->destroy();
+  second->display();
+  ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
+  const std::vector<QWidget*> spares = hiddenForms("Form9");
+  ASSERT_EQ(spares.size(), 1u);
+  QPointer<QWidget> spare = spares.front();
+  EXPECT_NE(spare->winId(), 0u);
+
+  // The participant acts on the spare's controls while nobody holds it: nothing
+  // reaches any screen.
+  auto* timer = spare->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_FALSE(timer->isActive());
+  spare->findChild<QPushButton*>("Command1")->click();
+
+  RecordingEvents thirdEvents;
+  std::unique_ptr<ui::Window> third = system.createWindow(kDesign, thirdEvents);
+  EXPECT_EQ(static_cast<qtui::QtWindow&>(*third).widget(), spare.data());
+  EXPECT_EQ(system.spareWindows(), 0u);
+  second->destroy();
+  third->display();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(spare));
+  // The design state, as a window built on the spot has it.
+  EXPECT_FALSE(spare->findChild<QWidget*>("Command2")->isEnabled());
+  EXPECT_FALSE(spare->findChild<QWidget*>("Command3")->isVisible());
+  EXPECT_EQ(spare->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Да"));
+  EXPECT_EQ(spare->focusWidget(), spare->findChild<QWidget*>("Command1"));
+  third->setText(kCommand1, "Снова");
+  EXPECT_EQ(spare->findChild<QPushButton*>("Command1")->text(), QStringLiteral("Снова"));
+
+  // Its events go to the screen it was handed to, and to no other.
+  QTest::mouseClick(spare->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  third->setTimerRunning(kTimer1, true);
+  ASSERT_TRUE(eventually([&] { return thirdEvents.log.size() >= 2; }));
+  third->setTimerRunning(kTimer1, false);
+  EXPECT_EQ(thirdEvents.log.front(), "click Command1");
+  EXPECT_EQ(thirdEvents.log.at(1), "timer Timer1");
+  EXPECT_TRUE(firstEvents.log.empty());
+  EXPECT_TRUE(secondEvents.log.empty());
+
+  // Once the handed-out window has painted, the next spare is built.
+  ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
+  EXPECT_EQ(hiddenForms("Form9").size(), 1u);
+  EXPECT_NE(hiddenForms("Form9").front(), spare.data());
+}
+
+TEST(QtWindowSystem, SparesGoWithTheWindowSystem) {
+  QPointer<QWidget> spare;
+  {
+    qtui::QtWindowSystem system;
+    system.prepare(kDesign);
+    RecordingEvents events;
+    std::unique_ptr<ui::Window> window = system.createWindow(kDesign, events);
+    window->display();
+    ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
+    ASSERT_EQ(hiddenForms("Form9").size(), 1u);
+    spare = hiddenForms("Form9").front();
+    window.reset();
+    // No event loop runs again, as at the end of the program.
+  }
+  EXPECT_TRUE(spare.isNull());
+}
+
 TEST(QtWindowSystem, ScreenSizeIsThePrimaryScreenInTwips) {
   qtui::QtWindowSystem system;
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
