@@ -1,72 +1,27 @@
-// The question bank reader: a sound bank read from memory, and WoprAn.txt loaded
+// The question bank reader: the tests' sound bank read from memory, and WoprAn.txt loaded
 // through the program's own file opener, small and as the start of a 1 GiB file.
 // The large files are sparse, so they cost no disk; they live in a temporary
 // folder that is removed afterwards.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "quiz/bank_file.h"
 #include "quiz/question_bank.h"
+#include "support/memory_source.h"
+#include "support/program_harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr off_t kLargeFileBytes = off_t{1} << 30;
-
-std::string toCp1251(const std::string& utf8) {
-  const iconv_t convert = iconv_open("CP1251", "UTF-8");
-  std::string bytes(utf8.size(), '\0');  // never longer than its UTF-8
-  char* in = const_cast<char*>(utf8.data());
-  char* out = bytes.data();
-  std::size_t inLeft = utf8.size();
-  std::size_t outLeft = bytes.size();
-  if (convert == reinterpret_cast<iconv_t>(-1) ||
-      iconv(convert, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-    std::perror("iconv");
-    std::exit(1);
-  }
-  iconv_close(convert);
-  bytes.resize(bytes.size() - outLeft);
-  return bytes;
-}
-
-// Ten records of the usual layout, one to a line, in Windows-1251.
-std::string soundBank() {
-  std::string text;
-  for (int r = 1; r <= 10; ++r) {
-    text += "\"Вопрос " + std::to_string(r) + ": столица России, не так ли?\",\"Москва\"," +
-            "\"Санкт-Петербург\",\"Казань\",\"Новосибирск\"," + std::to_string(r % 4 + 1) + "\r\n";
-  }
-  return toCp1251(text);
-}
-
-// The bank's bytes handed out in whatever pieces the reader asks for.
-class MemorySource final : public ui::ByteSource {
- public:
-  explicit MemorySource(std::string_view bytes) : rest_(bytes) {}
-
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t count = std::min(size, rest_.size());
-    std::memcpy(buffer, rest_.data(), count);
-    rest_.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view rest_;
-};
 
 // WoprAn.txt in `folder`: `start`, then NUL bytes up to `size` without a
 // single block written for them.
@@ -81,10 +36,9 @@ void writeBank(const fs::path& folder, const std::string& start, off_t size) {
   }
 }
 
-void readSoundBankInMemory(benchmark::State& state) {
-  const std::string bank = soundBank();
+void readBankInMemory(benchmark::State& state, const std::string& bank) {
   for (auto _ : state) {
-    MemorySource source(bank);
+    testing_support::MemorySource source(bank);
     quiz::BankResult result = quiz::readBank(source);
     if (!result.ok()) {
       state.SkipWithError(result.error.c_str());
@@ -124,14 +78,14 @@ int main(int argc, char* argv[]) {
   }
   const fs::path folder = pattern;
   const fs::path home = fs::current_path();
-  const std::string bank = soundBank();
+  const std::string bank = testing_support::soundBank();
   writeBank(folder / "sound", bank, static_cast<off_t>(bank.size()));
   // Everything after the sixtieth item is never read, however much there is.
   writeBank(folder / "large", bank, kLargeFileBytes);
   // One item that never ends: the reader gives up after 64 KiB.
   writeBank(folder / "endless", "", kLargeFileBytes);
 
-  benchmark::RegisterBenchmark("readBank/sound_bank_in_memory", readSoundBankInMemory)
+  benchmark::RegisterBenchmark("readBank/sound_bank_in_memory", readBankInMemory, bank)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("loadBank/sound_bank_file", loadBankIn, folder / "sound",
                                std::string())

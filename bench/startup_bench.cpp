@@ -14,12 +14,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QImageReader>
-#include <QPainter>
-#include <QPixmap>
-#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -28,13 +22,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <functional>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "peak_memory.h"
+#include "bench_support.h"
 #include "qt/program.h"
 
 namespace {
@@ -48,27 +39,6 @@ long long monotonicNs() {
   return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-// Calls `painted` once the window has finished its first paint. The Paint event
-// reaches the window before it and its controls are drawn and put on the
-// screen, so the moment is taken when control is back in the event loop.
-class FirstPaint final : public QObject {
- public:
-  FirstPaint(QWidget& window, std::function<void()> painted) : painted_(std::move(painted)) {
-    window.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint && painted_) {
-      QTimer::singleShot(0, this, std::exchange(painted_, nullptr));
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> painted_;
-};
-
 // Prints the time since exec and the peak memory, then leaves the event loop.
 void reportStartUp() {
   const long long elapsed = monotonicNs() - std::atoll(std::getenv(kExecTimeVariable));
@@ -80,53 +50,25 @@ void reportStartUp() {
 // Exactly the start-up of main, watched until the title screen has painted.
 int startProgram(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  std::unique_ptr<FirstPaint> watch;
+  bench::FirstPaint watch;
+  watch.expect(QStringLiteral("Form1"), reportStartUp);
   bool titleShown = false;
-  const int status = qtui::runQuiz(app, [&] {
-    const QWidgetList windowsShown = QApplication::topLevelWidgets();
-    const auto title = std::find_if(windowsShown.begin(), windowsShown.end(), [](QWidget* w) {
-      return w->objectName() == QStringLiteral("Form1");
+  const int status = qtui::runQuiz(app, [&titleShown] {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    titleShown = std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+      return w->isVisible() && w->objectName() == QStringLiteral("Form1");
     });
-    if (title == windowsShown.end()) {
-      QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
-      return;
-    }
-    titleShown = true;
-    watch = std::make_unique<FirstPaint>(**title, reportStartUp);
+    if (!titleShown) QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
   });
   if (!titleShown) std::fputs("the title screen did not appear\n", stderr);
   return titleShown ? status : 1;
 }
 
-// The title photograph in a bare window of the title screen's size.
-class TitleWindow final : public QWidget {
- public:
-  TitleWindow() {
-    setFixedSize(662, 450);
-    // The image box is 665×449 and overhangs the window by three pixels.
-    QImageReader reader(QStringLiteral(":/assets/title.jpg"));
-    reader.setScaledSize((QSizeF(kPicture) * devicePixelRatioF()).toSize());
-    pixmap_ = QPixmap::fromImage(reader.read());
-  }
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.drawPixmap(QRect(QPoint(), kPicture), pixmap_);
-  }
-
- private:
-  static constexpr QSize kPicture{665, 449};
-  QPixmap pixmap_;
-};
-
 int startFloor(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  TitleWindow window;
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  window.move(screen.center() - window.rect().center());
-  window.show();
-  FirstPaint watch(window, reportStartUp);
+  bench::FirstPaint watch;
+  watch.expect(QStringLiteral("Form1"), reportStartUp);
+  bench::BareWindow window(QStringLiteral("Form1"), ui::Picture::Title);
   return app.exec();
 }
 
@@ -164,13 +106,6 @@ StartUp startOnce(const char* mode) {
   return result;
 }
 
-template <class T>
-double median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -196,9 +131,9 @@ int main(int argc, char* argv[]) {
     floorMs.push_back(floor.ms);
     floorKb.push_back(floor.residentKb);
   }
-  std::printf("startup_program_ms %.2f\n", median(programMs));
-  std::printf("startup_floor_ms %.2f\n", median(floorMs));
-  std::printf("rss_program_kb %.0f\n", median(programKb));
-  std::printf("rss_floor_kb %.0f\n", median(floorKb));
+  std::printf("startup_program_ms %.2f\n", bench::median(programMs));
+  std::printf("startup_floor_ms %.2f\n", bench::median(floorMs));
+  std::printf("rss_program_kb %.0f\n", bench::median(programKb));
+  std::printf("rss_floor_kb %.0f\n", bench::median(floorKb));
   return 0;
 }

@@ -18,7 +18,7 @@ void QtProgramEnd::end() {
   QCoreApplication::exit(0);
 }
 
-int runQuiz(QApplication& app, const std::function<void()>& afterStart) {
+int runQuiz(QApplication& app, const std::function<void()>& afterStart, ui::Dialogs* dialogs) {
   // The program ends itself: when an unload leaves no screen, and on "Выход".
   app.setQuitOnLastWindowClosed(false);
   app.setApplicationName(QStringLiteral("Квизор"));
@@ -26,12 +26,12 @@ int runQuiz(QApplication& app, const std::function<void()>& afterStart) {
   // The program and its windows go first, then the window system with any
   // leftover widgets, all before the application.
   QtWindowSystem windows;
-  QtDialogs dialogs;
+  QtDialogs realDialogs;
   QtClock clock;
   ui::StdRandom random;
   quiz::BankFiles files;
   QtProgramEnd end;
-  screens::Program program(windows, end, {dialogs, clock, random, files});
+  screens::Program program(windows, end, {dialogs ? *dialogs : realDialogs, clock, random, files});
   program.start();
   if (afterStart) afterStart();
   // Leaving an event loop that has not started yet does nothing.

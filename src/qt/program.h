@@ -21,7 +21,9 @@ class QtProgramEnd final : public ui::ProgramEnd {
 
 // Runs the quiz with its real windows, dialogs, clock, random numbers and files:
 // the title screen first, then the event loop until the program ends.
-// afterStart runs once, as soon as the title screen has been shown.
-int runQuiz(QApplication& app, const std::function<void()>& afterStart = {});
+// afterStart runs once, as soon as the title screen has been shown. Given
+// dialogs take the place of the real ones.
+int runQuiz(QApplication& app, const std::function<void()>& afterStart = {},
+            ui::Dialogs* dialogs = nullptr);
 
 }  // namespace qtui

@@ -20,7 +20,15 @@ QWidget* dialogParent() {
   return active && active->isVisible() ? active : nullptr;
 }
 
-QString applicationTitle() { return displayText(ui::kApplicationTitle); }
+// A message box under the program's title, its text shown as typed.
+QPointer<QMessageBox> messageBox(QMessageBox::Icon icon, std::string_view text) {
+  QPointer<QMessageBox> box = new QMessageBox(dialogParent());
+  box->setIcon(icon);
+  box->setWindowTitle(displayText(ui::kApplicationTitle));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(displayText(text));
+  return box;
+}
 
 }  // namespace
 
@@ -46,11 +54,7 @@ std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title)
 }
 
 ui::Answer QtDialogs::askYesNo(std::string_view text) {
-  QPointer<QMessageBox> box = new QMessageBox(dialogParent());
-  box->setIcon(QMessageBox::Question);
-  box->setWindowTitle(applicationTitle());
-  box->setTextFormat(Qt::PlainText);
-  box->setText(displayText(text));
+  QPointer<QMessageBox> box = messageBox(QMessageBox::Question, text);
   box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
   box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
@@ -63,11 +67,7 @@ ui::Answer QtDialogs::askYesNo(std::string_view text) {
 }
 
 void QtDialogs::showError(std::string_view text) {
-  QPointer<QMessageBox> box = new QMessageBox(dialogParent());
-  box->setIcon(QMessageBox::Critical);
-  box->setWindowTitle(applicationTitle());
-  box->setTextFormat(Qt::PlainText);
-  box->setText(displayText(text));
+  QPointer<QMessageBox> box = messageBox(QMessageBox::Critical, text);
   box->setStandardButtons(QMessageBox::Ok);
   box->exec();
   delete box;

@@ -227,8 +227,6 @@ QtWindow::QtWindow(const ui::ScreenDesign& design) : form_(new FormWidget) {
     Control& control = controls_.emplace_back();
     control.name = std::string(c.name);
     control.index = c.index;
-    control.kind = c.kind;
-    control.multiLine = c.multiLine;
     control.intervalMs = c.intervalMs;
     createControl(c, control);
     if (control.widget && takesFocus(c)) tabStops.emplace_back(c.tabIndex, control.widget);

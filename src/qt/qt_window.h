@@ -98,8 +98,6 @@ class QtWindow final : public ui::Window {
   struct Control {
     std::string name;
     int index = -1;
-    ui::ControlKind kind = ui::ControlKind::Label;
-    bool multiLine = false;
     int intervalMs = 0;
     QWidget* widget = nullptr;  // none for a timer
     QTimer* timer = nullptr;

@@ -24,12 +24,17 @@ std::unique_ptr<QtWindow> QtWindowSystem::build(const ui::ScreenDesign& design) 
   return window;
 }
 
+QtWindowSystem::Spare* QtWindowSystem::spareFor(const ui::ScreenDesign& design) {
+  const auto found = std::find_if(spares_.begin(), spares_.end(),
+                                  [&design](const Spare& s) { return s.design == &design; });
+  return found != spares_.end() ? &*found : nullptr;
+}
+
 std::unique_ptr<ui::Window> QtWindowSystem::createWindow(const ui::ScreenDesign& design,
                                                          ui::WindowEvents& events) {
-  const auto spare = std::find_if(spares_.begin(), spares_.end(),
-                                  [&design](const Spare& s) { return s.design == &design; });
+  Spare* spare = spareFor(design);
   std::unique_ptr<QtWindow> window =
-      spare != spares_.end() && spare->window ? std::move(spare->window) : build(design);
+      spare && spare->window ? std::move(spare->window) : build(design);
   window->bind(events);
   // The time after a window has painted is the time to replace its spare.
   if (FormWidget* form = window->widget()) form->whenPainted([this] { buildSparesLater(); });
@@ -37,9 +42,7 @@ std::unique_ptr<ui::Window> QtWindowSystem::createWindow(const ui::ScreenDesign&
 }
 
 void QtWindowSystem::prepare(const ui::ScreenDesign& design) {
-  const bool known = std::any_of(spares_.begin(), spares_.end(),
-                                 [&design](const Spare& s) { return s.design == &design; });
-  if (!known) spares_.push_back({&design, nullptr});
+  if (!spareFor(design)) spares_.push_back({&design, nullptr});
 }
 
 std::size_t QtWindowSystem::spareWindows() const {

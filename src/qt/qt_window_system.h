@@ -39,6 +39,7 @@ class QtWindowSystem final : public ui::WindowSystem {
     const ui::ScreenDesign* design;
     std::unique_ptr<QtWindow> window;
   };
+  Spare* spareFor(const ui::ScreenDesign& design);
   std::unique_ptr<QtWindow> build(const ui::ScreenDesign& design);
   void buildSparesLater();
   void buildOneSpare();

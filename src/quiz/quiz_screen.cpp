@@ -313,6 +313,10 @@ void Form4::Text2_Click(int index) {
   // Ten misses in a row: the quiz ends at once and the results follow by themselves.
   state_.QuestionNo = state_.QuestionNo + 1;
   start(Timer2);
+  closeQuiz(kFinished);
+}
+
+void Form4::closeQuiz(std::string_view prompt) {
   hide(Text1);
   for (int i = 0; i < 4; ++i) hide(Text2(i));
   hide(Text3);
@@ -320,7 +324,7 @@ void Form4::Text2_Click(int index) {
   disable(Command4);
   disable(Command5);
   show(Label3);
-  setText(Label3, kFinished);
+  setText(Label3, prompt);
 }
 
 void Form4::Timer1_Timer() {
@@ -329,14 +333,7 @@ void Form4::Timer1_Timer() {
   if (state_.QuestionNo < 11) {
     Wopros(state_.QuestionNo);
   } else {
-    hide(Text1);
-    for (int i = 0; i < 4; ++i) hide(Text2(i));
-    hide(Text3);
-    hide(Text4);
-    disable(Command4);
-    disable(Command5);
-    show(Label3);
-    setText(Label3, kPressResults);
+    closeQuiz(kPressResults);
   }
   stop(Timer1);
 }

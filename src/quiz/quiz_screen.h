@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "quiz/quiz_state.h"
 #include "quiz/variant.h"
@@ -52,6 +53,8 @@ class Form4 final : public ui::Screen {
   void Text2_Click(int index);
   void Timer1_Timer();
   void Timer2_Timer();
+  // The end of a quiz: the question and its boxes go, the prompt takes their place.
+  void closeQuiz(std::string_view prompt);
   // The record on screen and its correct answer, as the tables hold them.
   Variant& currentRecord();
   Variant& currentCorrectAnswer();

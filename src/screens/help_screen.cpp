@@ -53,14 +53,12 @@ const ui::ScreenDesign& Form2::designTable() { return kDesign; }
 const ui::ScreenDesign& Form2::design() const { return kDesign; }
 
 void Form2::Form_Load() {
-  const float screenWidth = static_cast<float>(screenSize().width);
-  const float windowWidth = static_cast<float>(windowSize().width);
-  const float screenHeight = static_cast<float>(screenSize().height);
-  const float windowHeight = static_cast<float>(windowSize().height);
+  const ui::SizeTwips screen = screenSize();
+  const ui::SizeTwips window = windowSize();
   // Halves are kept, and nothing bounds the place: a window larger than the
   // screen goes to a negative position.
-  const float top = (screenHeight - windowHeight) / 2;
-  const float left = (screenWidth - windowWidth) / 2;
+  const float top = (static_cast<float>(screen.height) - static_cast<float>(window.height)) / 2;
+  const float left = (static_cast<float>(screen.width) - static_cast<float>(window.width)) / 2;
   moveWindow(left, top);
   setText(Label1, kHelpText);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/program_harness.h"
 
 namespace {
@@ -55,7 +57,9 @@ TEST(HelpScreen, ShowsTheHelpTextWithItsHeading) {
   EXPECT_EQ(w.design().caption, "Справка");
   EXPECT_EQ(w.text({"Label1"}), kHelpText);
   std::size_t characters = 0;
-  for (char byte : kHelpText) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  for (char byte : w.text({"Label1"})) {
+    characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  }
   EXPECT_EQ(characters, 511u);
   EXPECT_EQ(w.text({"Label2"}), "СПРАВКА");
 }

@@ -2,7 +2,6 @@
 #include "qt/program.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +27,7 @@
 #include "qt/qt_clock.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_window_system.h"
+#include "qt_helpers.h"
 #include "quiz/bank_file.h"
 #include "screens/startup.h"
 #include "support/program_harness.h"
@@ -36,11 +36,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class Predicate>
-bool eventually(Predicate predicate, int milliseconds = 5000) {
-  return QTest::qWaitFor(predicate, milliseconds);
-}
+using qt_testing::eventually;
 
 // The shown top-level window of a screen, by its form's name.
 QWidget* screen(const char* form) {
@@ -71,21 +67,10 @@ QString plain(QWidget* box) {
 }
 
 // Answers the modal dialogs that open, in order, as a participant would.
-class DialogScript {
+class ParticipantScript : public qt_testing::DialogScript {
  public:
-  DialogScript() {
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      if (!dialog || dialog == last_ || steps_.empty()) return;
-      last_ = dialog;
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
-      step(dialog);
-    });
-    poll_.start(5);
-  }
   void typeName(const QString& name) {
-    steps_.push_back([name](QWidget* dialog) {
+    then([name](QWidget* dialog) {
       auto* edit = dialog->findChild<QLineEdit*>();
       ASSERT_NE(edit, nullptr);
       // QTest types Latin-1 only; other names are put in as a paste would.
@@ -96,33 +81,9 @@ class DialogScript {
       } else {
         edit->insert(name);
       }
-      press(dialog, "OK");
+      qt_testing::pressButton(dialog, "OK");
     });
   }
-  void press(const QString& button) {
-    steps_.push_back([button](QWidget* dialog) { press(dialog, button); });
-  }
-  void then(std::function<void(QWidget*)> step) { steps_.push_back(std::move(step)); }
-  bool done() const { return steps_.empty(); }
-
- private:
-  static void press(QWidget* dialog, const QString& text) { pressButton(dialog, text); }
-
- public:
-  static void pressButton(QWidget* dialog, const QString& text) {
-    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-      if (b->text() == text) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-  }
-
- private:
-  QTimer poll_;
-  QPointer<QWidget> last_;
-  std::deque<std::function<void(QWidget*)>> steps_;
 };
 
 class RealProgram : public ::testing::Test {
@@ -160,7 +121,7 @@ class RealProgram : public ::testing::Test {
 
   // From the title screen through both dialogs to the quiz screen.
   void registerAs(const QString& name) {
-    DialogScript script;
+    ParticipantScript script;
     script.typeName(name);
     script.press(QStringLiteral("Да"));
     QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command2"), Qt::LeftButton);
@@ -205,11 +166,9 @@ TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {
 TEST_F(RealProgram, BuildsEveryScreenAheadWhileTheTitleScreenWaits) {
   start();
   ASSERT_TRUE(eventually([this] { return windows_.spareWindows() == 4; }));
-  QWidget* built = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() && w->objectName() == QLatin1String("Form4")) built = w;
-  }
-  ASSERT_NE(built, nullptr);
+  const std::vector<QWidget*> spares = qt_testing::hiddenForms("Form4");
+  ASSERT_EQ(spares.size(), 1u);
+  QWidget* built = spares.front();
   registerAs(QStringLiteral("Анна"));
   EXPECT_EQ(screen("Form4"), built);
   EXPECT_EQ(plain(control(built, "Label3")),
@@ -386,7 +345,7 @@ TEST_F(RealProgram, ABadBankShowsItsMessageAndEndsTheProgram) {
   start();
   registerAs(QStringLiteral("Оля"));
   QWidget* quiz = screen("Form4");
-  DialogScript script;
+  ParticipantScript script;
   QString message;
   script.then([&](QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -394,7 +353,7 @@ TEST_F(RealProgram, ABadBankShowsItsMessageAndEndsTheProgram) {
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Квизор"));
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     message = box->text();
-    DialogScript::pressButton(dialog, QStringLiteral("OK"));
+    qt_testing::pressButton(dialog, QStringLiteral("OK"));
   });
   QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
   EXPECT_TRUE(script.done());

@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,9 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -31,32 +28,31 @@
 #include "qt/qt_dialogs.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
+#include "qt_helpers.h"
 #include "ui/design.h"
 #include "ui/services.h"
 
 namespace {
 
+using qt_testing::eventually;
+using qt_testing::hiddenForms;
+using qt_testing::pressButton;
 using ui::ControlKind;
 
 // Writes down what the window reports, in order.
 class RecordingEvents final : public ui::WindowEvents {
  public:
   void click(const ui::ControlRef& control) override {
-    log.push_back("click " + describe(control));
+    log.push_back("click " + ui::describe(control));
     if (onClick) onClick();
   }
-  void timer(const ui::ControlRef& timer) override { log.push_back("timer " + describe(timer)); }
+  void timer(const ui::ControlRef& timer) override {
+    log.push_back("timer " + ui::describe(timer));
+  }
   void closeBox() override { log.push_back("closeBox"); }
 
   std::vector<std::string> log;
   std::function<void()> onClick;
-
- private:
-  static std::string describe(const ui::ControlRef& control) {
-    std::string name(control.name);
-    if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
-    return name;
-  }
 };
 
 constexpr ui::Font kArialBold{"Arial", 12, true};
@@ -159,12 +155,6 @@ constexpr ui::ControlRef kCommand1{"Command1"};
 constexpr ui::ControlRef kCommand2{"Command2"};
 constexpr ui::ControlRef kCommand3{"Command3"};
 constexpr ui::ControlRef kTimer1{"Timer1"};
-
-// QTRY_COMPARE returns void, which a gtest body cannot take.
-template <class Predicate>
-bool eventually(Predicate predicate) {
-  return QTest::qWaitFor(predicate, 5000);
-}
 
 std::vector<std::string> clicksOf(const std::vector<std::string>& log) {
   std::vector<std::string> clicks;
@@ -560,15 +550,6 @@ TEST(QtWindowSystem, DeletesLeftoverWindowsWithoutAWordToTheirScreens) {
 
 // --- Windows built ahead -----------------------------------------------------
 
-// The hidden top-level widgets of a form that nobody has been handed yet.
-std::vector<QWidget*> hiddenForms(const char* form) {
-  std::vector<QWidget*> found;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() && w->objectName() == QLatin1String(form)) found.push_back(w);
-  }
-  return found;
-}
-
 TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
   qtui::QtWindowSystem system;
   RecordingEvents firstEvents;
@@ -741,39 +722,6 @@ TEST(Pictures, NoPictureOrNoSizeDecodesNothing) {
 
 // --- Dialogs -----------------------------------------------------------------
 
-// Runs answer on the next modal dialog as soon as it is up.
-class DialogAnswer {
- public:
-  explicit DialogAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      if (!dialog) return;
-      poll_.stop();
-      answered_ = true;
-      answer_(dialog);
-    });
-    poll_.start(5);
-  }
-  bool answered() const { return answered_; }
-
- private:
-  std::function<void(QWidget*)> answer_;
-  QTimer poll_;
-  bool answered_ = false;
-};
-
-QAbstractButton* buttonOf(QWidget* dialog, const QString& text) {
-  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-    if (button->text() == text) return button;
-  }
-  ADD_FAILURE() << "no button " << text.toStdString();
-  return nullptr;
-}
-
-void click(QWidget* dialog, const QString& text) {
-  if (QAbstractButton* button = buttonOf(dialog, text)) button->click();
-}
-
 TEST(QtDialogs, InputBoxGivesTheTypedTextOnOkAndNothingOnCancel) {
   struct Row {
     const char* name;
@@ -786,7 +734,8 @@ TEST(QtDialogs, InputBoxGivesTheTypedTextOnOkAndNothingOnCancel) {
     QString prompt;
     Qt::TextFormat promptFormat = Qt::AutoText;
     bool helpButton = true;
-    DialogAnswer answer([&](QWidget* dialog) {
+    qt_testing::DialogScript answer;
+    answer.then([&](QWidget* dialog) {
       title = dialog->windowTitle();
       helpButton = dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
       if (auto* label = dialog->findChild<QLabel*>()) {
@@ -797,11 +746,11 @@ TEST(QtDialogs, InputBoxGivesTheTypedTextOnOkAndNothingOnCancel) {
         EXPECT_TRUE(line->text().isEmpty());
         QTest::keyClicks(line, "Ivanov 7");
       }
-      click(dialog, row.button);
+      pressButton(dialog, row.button);
     });
     qtui::QtDialogs dialogs;
     EXPECT_EQ(dialogs.inputBox("<b>Фамилия</b>\r\nи имя", "Участник"), row.result) << row.name;
-    EXPECT_TRUE(answer.answered()) << row.name;
+    EXPECT_TRUE(answer.done()) << row.name;
     EXPECT_EQ(title, QStringLiteral("Участник")) << row.name;
     EXPECT_EQ(prompt, QStringLiteral("<b>Фамилия</b>\nи имя")) << row.name;
     EXPECT_EQ(promptFormat, Qt::PlainText) << row.name;
@@ -823,7 +772,8 @@ TEST(QtDialogs, AskYesNoAnswersByTheButtonClicked) {
     QString title;
     QString text;
     QString defaultButton;
-    DialogAnswer answer([&](QWidget* dialog) {
+    qt_testing::DialogScript answer;
+    answer.then([&](QWidget* dialog) {
       if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         icon = box->icon();
         format = box->textFormat();
@@ -831,11 +781,11 @@ TEST(QtDialogs, AskYesNoAnswersByTheButtonClicked) {
         text = box->text();
         if (box->defaultButton()) defaultButton = box->defaultButton()->text();
       }
-      click(dialog, row.button);
+      pressButton(dialog, row.button);
     });
     qtui::QtDialogs dialogs;
     EXPECT_EQ(dialogs.askYesNo("<b>Выйти?</b>\rСейчас"), row.answer) << row.name;
-    EXPECT_TRUE(answer.answered()) << row.name;
+    EXPECT_TRUE(answer.done()) << row.name;
     EXPECT_EQ(icon, QMessageBox::Question) << row.name;
     EXPECT_EQ(format, Qt::PlainText) << row.name;
     EXPECT_EQ(title, QStringLiteral("Квизор")) << row.name;
@@ -849,18 +799,19 @@ TEST(QtDialogs, ErrorIsACriticalPlainMessage) {
   Qt::TextFormat format = Qt::AutoText;
   QString title;
   QString text;
-  DialogAnswer answer([&](QWidget* dialog) {
+  qt_testing::DialogScript answer;
+  answer.then([&](QWidget* dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
       icon = box->icon();
       format = box->textFormat();
       title = box->windowTitle();
       text = box->text();
     }
-    click(dialog, "OK");
+    pressButton(dialog, "OK");
   });
   qtui::QtDialogs dialogs;
   dialogs.showError("Файл <вопросов> не найден");
-  EXPECT_TRUE(answer.answered());
+  EXPECT_TRUE(answer.done());
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(title, QStringLiteral("Квизор"));
@@ -872,9 +823,10 @@ TEST_F(QtWindowTest, DialogIsModalOverTheActiveWindow) {
   QApplication::setActiveWindow(form_);
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
   QWidget* parent = nullptr;
-  DialogAnswer answer([&](QWidget* dialog) {
+  qt_testing::DialogScript answer;
+  answer.then([&](QWidget* dialog) {
     parent = dialog->parentWidget();
-    click(dialog, QStringLiteral("Нет"));
+    pressButton(dialog, QStringLiteral("Нет"));
   });
   qtui::QtDialogs dialogs;
   dialogs.askYesNo("Выйти?");

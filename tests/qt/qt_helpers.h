@@ -1,0 +1,76 @@
+#pragma once
+
+// What the tests of the real widgets share: waiting for the event loop, and
+// answering the modal dialogs as a participant would.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLatin1String>
+#include <QPointer>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace qt_testing {
+
+// QTRY_COMPARE returns void, which a gtest body cannot take.
+template <class Predicate>
+bool eventually(Predicate predicate, int milliseconds = 5000) {
+  return QTest::qWaitFor(predicate, milliseconds);
+}
+
+// Clicks the dialog's button with this text.
+inline void pressButton(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+    if (button->text() == text) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+// The hidden top-level widgets of a form: the windows built ahead that nobody
+// has been handed yet.
+inline std::vector<QWidget*> hiddenForms(const char* form) {
+  std::vector<QWidget*> found;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() && w->objectName() == QLatin1String(form)) found.push_back(w);
+  }
+  return found;
+}
+
+// Answers the modal dialogs that open, one step each, in order.
+class DialogScript {
+ public:
+  DialogScript() {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog == last_ || steps_.empty()) return;
+      last_ = dialog;
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step(dialog);
+    });
+    poll_.start(5);
+  }
+  void press(const QString& button) {
+    steps_.push_back([button](QWidget* dialog) { pressButton(dialog, button); });
+  }
+  void then(std::function<void(QWidget*)> step) { steps_.push_back(std::move(step)); }
+  bool done() const { return steps_.empty(); }
+
+ private:
+  QTimer poll_;
+  QPointer<QWidget> last_;
+  std::deque<std::function<void(QWidget*)>> steps_;
+};
+
+}  // namespace qt_testing
