@@ -12,34 +12,26 @@
 
 #include "quiz/bank_file.h"
 #include "quiz/question_bank.h"
+#include "support/bank_messages.h"
 #include "support/program_harness.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::correctAnswerFault;
+using testing_support::endsEarly;
+using testing_support::kOpenFault;
 using testing_support::ProgramHarness;
 using testing_support::soundBank;
-
-constexpr const char* kOpenFault = "Не удалось открыть файл вопросов WoprAn.txt: ";
+using testing_support::tooLong;
 
 void writeFile(const std::string& bytes) { std::ofstream("WoprAn.txt", std::ios::binary) << bytes; }
 
 // A fresh temporary directory as the current directory for one test.
 class InTemporaryDirectory : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    char pattern[] = "/tmp/kvizor-bank-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    fs::current_path(directory_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
-  fs::path previous_;
-  fs::path directory_;
+  testing_support::TemporaryDirectory directory_;
 };
 
 struct Hostile {
@@ -70,29 +62,19 @@ TEST_P(HostileBank, GivesASoundQuizOrAClearMessageAndTheEnd) {
   }
 }
 
-std::string endsEarly(int record, int items) {
-  return "Файл вопросов WoprAn.txt закончился раньше времени: в записи " + std::to_string(record) +
-         " не хватает пунктов (прочитано " + std::to_string(items) + " из 60).";
-}
-
-std::string tooLong(int record, int item) {
-  return "Ошибка в файле вопросов WoprAn.txt: запись " + std::to_string(record) + ", пункт " +
-         std::to_string(item) + " длиннее 64 КБ.";
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileBank,
     ::testing::Values(
         Hostile{"Directory", [] { fs::create_directory("WoprAn.txt"); },
-                std::string(kOpenFault) + "это не обычный файл."},
+                kOpenFault + "это не обычный файл."},
         Hostile{"FifoWithoutWriter", [] { ASSERT_EQ(mkfifo("WoprAn.txt", 0600), 0); },
-                std::string(kOpenFault) + "это не обычный файл."},
+                kOpenFault + "это не обычный файл."},
         Hostile{"LinkToDevZero", [] { fs::create_symlink("/dev/zero", "WoprAn.txt"); },
-                std::string(kOpenFault) + "это не обычный файл."},
+                kOpenFault + "это не обычный файл."},
         Hostile{"LinkToDevUrandom", [] { fs::create_symlink("/dev/urandom", "WoprAn.txt"); },
-                std::string(kOpenFault) + "это не обычный файл."},
+                kOpenFault + "это не обычный файл."},
         Hostile{"DanglingLink", [] { fs::create_symlink("nowhere", "WoprAn.txt"); },
-                std::string(kOpenFault) + "файл не найден."},
+                kOpenFault + "файл не найден."},
         Hostile{"Empty", [] { writeFile(""); }, endsEarly(1, 0)},
         Hostile{"AMillionShortItems",
                 [] {
@@ -100,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                   for (int i = 0; i < 1000000; ++i) bytes += "a,";
                   writeFile(bytes);
                 },
-                "Ошибка в файле вопросов WoprAn.txt: запись 1, номер правильного ответа \"a\" — "
-                "должно быть целое число от 1 до 4."},
+                correctAnswerFault(1, "a")},
         Hostile{"SparseGigabyteWhoseFirstItemNeverEnds",
                 [] {
                   const int fd = ::open("WoprAn.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -127,17 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 ""},
         Hostile{"UnterminatedQuoteAtTheEnd",
-                [] {
-                  std::string bank = soundBank();
-                  writeFile(bank.substr(0, bank.rfind(",2\r\n")) + ",\"2");
-                },
-                ""},
+                [] { writeFile(testing_support::fiftyNineItems() + ",\"2"); }, ""},
         Hostile{"EndsInsideTheSixtiethItem",
-                [] {
-                  std::string bank = soundBank();
-                  writeFile(bank.substr(0, bank.rfind(",2\r\n")) + ",");
-                },
-                endsEarly(10, 59)}),
+                [] { writeFile(testing_support::fiftyNineItems() + ","); }, endsEarly(10, 59)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InTemporaryDirectory, AFileWithoutReadPermissionCannotBeRead) {
@@ -150,7 +123,7 @@ TEST_F(InTemporaryDirectory, AFileWithoutReadPermissionCannotBeRead) {
         if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(2);
         quiz::BankFiles files;
         const auto result = quiz::loadBank(files);
-        std::_Exit(result.error == std::string(kOpenFault) + "нет доступа." ? 0 : 1);
+        std::_Exit(result.error == kOpenFault + "нет доступа." ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

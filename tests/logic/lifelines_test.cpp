@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "quiz/quiz_screen.h"
 #include "support/program_harness.h"
 
 namespace {
@@ -18,9 +15,6 @@ constexpr ControlRef Text3{"Text3"};
 constexpr ControlRef Text5{"Text5"};
 constexpr ControlRef Text2(int i) { return {"Text2", i}; }
 
-// A value that draws answer k in "50|50".
-float keeps(int k) { return (static_cast<float>(k) - 0.5f) / 4.0f; }
-
 struct FiftyFifty {
   int correct;
   std::vector<int> draws;  // the last differs from the correct answer
@@ -35,7 +29,7 @@ TEST_P(FiftyFiftyDraws, EmptiesExactlyTheTwoOtherWrongAnswersAndCostsTwoPoints) 
   ProgramHarness h;
   h.registerAs("Оля");
   h.startQuiz(inOrder(), testing_support::soundBank(correct));
-  for (int d : c.draws) h.random.values.push_back(keeps(d));
+  for (int d : c.draws) h.random.drawKept(d);
   const int drawnBefore = h.random.drawn;
   ASSERT_TRUE(h.current().click(Command4));
 
@@ -91,7 +85,7 @@ TEST(Lifelines, BothOnOneQuestionInEitherOrderCostFourPoints) {
     ProgramHarness h;
     h.registerAs("Оля");
     h.startQuiz(inOrder(), firstIsRight());
-    h.random.values.push_back(keeps(3));
+    h.random.drawKept(3);
     ASSERT_TRUE(h.current().click(helpFirst ? Command5 : Command4));
     ASSERT_TRUE(h.current().click(helpFirst ? Command4 : Command5));
     auto& w = h.current();
@@ -111,7 +105,7 @@ TEST(Lifelines, InThePauseTheyActOnTheAnsweredQuestionUntilTheNextOne) {
   h.registerAs("Оля");
   h.startQuiz(inOrder(), firstIsRight());
   h.answer("W");
-  h.random.values.push_back(keeps(4));
+  h.random.drawKept(4);
   ASSERT_TRUE(h.current().click(Command4));
   ASSERT_TRUE(h.current().click(Command5));
   auto& w = h.current();
@@ -133,7 +127,7 @@ TEST(Lifelines, AClickOnAnEmptiedBoxIsAWrongAnswer) {
   ProgramHarness h;
   h.registerAs("Оля");
   h.startQuiz(inOrder(), firstIsRight());
-  h.random.values.push_back(keeps(2));
+  h.random.drawKept(2);
   ASSERT_TRUE(h.current().click(Command4));
   ASSERT_TRUE(h.current().click(Text2(3)));
   EXPECT_EQ(h.current().text({"Text4"}), "Неверно");

@@ -19,14 +19,10 @@ int liveInstances(ProgramHarness& h) {
 TEST(LongUse, AThousandWholeQuizzesEachEndOnOneTitleScreen) {
   ProgramHarness h;
   h.program.start();
-  h.files.files["WoprAn.txt"] = testing_support::firstIsRight();
   for (int quiz = 1; quiz <= 1000; ++quiz) {
-    h.dialogs.typeName("Участник " + std::to_string(quiz));
-    h.dialogs.answer(ui::Answer::Yes);
-    ASSERT_TRUE(h.current().click({"Command2"}));
-    h.random.drawInOrder(testing_support::inOrder());
-    ASSERT_TRUE(h.current().click({"Command1"}));
-    h.random.values.push_back(0.375f);
+    h.registerOnTitle("Участник " + std::to_string(quiz));
+    h.startQuiz(testing_support::inOrder(), testing_support::firstIsRight());
+    h.random.drawKept(2);
     ASSERT_TRUE(h.current().click({"Command4"}));
     ASSERT_TRUE(h.current().click({"Command5"}));
     h.answer(quiz % 2 ? "RRRRRRRRRR" : "WRWRWRWRWR");

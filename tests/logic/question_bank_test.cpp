@@ -14,12 +14,18 @@
 #include <utility>
 
 #include "quiz/bank_file.h"
+#include "support/bank_messages.h"
 #include "support/memory_source.h"
+#include "support/temporary_directory.h"
 
 namespace quiz {
 namespace {
 
+using testing_support::correctAnswerFault;
+using testing_support::endsEarly;
+using testing_support::kOpenFault;
 using testing_support::MemorySource;
+using testing_support::tooLong;
 
 BankResult readBytes(std::string bytes, std::size_t chunkSize = 0) {
   MemorySource source(std::move(bytes), chunkSize);
@@ -69,11 +75,6 @@ void expectRecordsOneToTen(const BankResult& result) {
     EXPECT_EQ(r.answers, (std::array<std::string, 4>{"A" + k, "B" + k, "C" + k, "D" + k}));
     EXPECT_EQ(describe(r.correct), "number " + std::to_string((n - 1) % 4 + 1));
   }
-}
-
-std::string correctAnswerFault(int record, const std::string& shown) {
-  return "Ошибка в файле вопросов WoprAn.txt: запись " + std::to_string(record) +
-         ", номер правильного ответа \"" + shown + "\" — должно быть целое число от 1 до 4.";
 }
 
 const char kUtf8Fault[] =
@@ -254,23 +255,14 @@ TEST(QuestionBank, TellsWhichRecordLacksItemsWhenTheFileEndsEarly) {
     std::string error;
   } cases[] = {
       {"fifty-nine items", records(1, 9) + "\"Question 10\",\"A10\",\"B10\",\"C10\",\"D10\"\r\n",
-       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает пунктов "
-       "(прочитано 59 из 60)."},
+       endsEarly(10, 59)},
       {"a comma after the fifty-ninth item", records(1, 9) + "Q,a,b,c,d, \t\n\n",
-       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает пунктов "
-       "(прочитано 59 из 60)."},
-      {"an empty file", "",
-       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 1 не хватает пунктов "
-       "(прочитано 0 из 60)."},
-      {"only blank lines", "\r\n \t\n\r",
-       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 1 не хватает пунктов "
-       "(прочитано 0 из 60)."},
+       endsEarly(10, 59)},
+      {"an empty file", "", endsEarly(1, 0)},
+      {"only blank lines", "\r\n \t\n\r", endsEarly(1, 0)},
       {"a quote that is never closed", records(1, 9) + "\"Question 10,A10,B10,C10,D10,4\n",
-       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает пунктов "
-       "(прочитано 55 из 60)."},
-      {"record 4 cut short", records(1, 3) + "Q,a,b\n",
-       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 4 не хватает пунктов "
-       "(прочитано 21 из 60)."},
+       endsEarly(10, 55)},
+      {"record 4 cut short", records(1, 3) + "Q,a,b\n", endsEarly(4, 21)},
   };
   for (const auto& c : cases) {
     for (std::size_t chunkSize : {0, 1}) {
@@ -292,7 +284,7 @@ TEST(QuestionBank, RefusesAnItemOverSixtyFourKilobytesWithoutReadingOn) {
   const std::string atLimit(kMaxItemBytes, 'x');
   const std::string overLimit(kMaxItemBytes + 1, 'x');
   const std::string tail = ",c,d,1\n" + records(3, 10);
-  const std::string fault = "Ошибка в файле вопросов WoprAn.txt: запись 2, пункт 3 длиннее 64 КБ.";
+  const std::string fault = tooLong(2, 3);
   const struct {
     const char* name;
     std::string item;
@@ -323,7 +315,7 @@ TEST(QuestionBank, CountsCrlfAsOneLineEndInAnItemsLength) {
     std::string error;
   } cases[] = {
       {"\r\n", ""},
-      {"\n\r", "Ошибка в файле вопросов WoprAn.txt: запись 2, пункт 4 длиннее 64 КБ."},
+      {"\n\r", tooLong(2, 4)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lineEnd[0] == '\r' ? "CRLF" : "LF CR");
@@ -347,8 +339,7 @@ class ZeroSource final : public ui::ByteSource {
 
 TEST(QuestionBank, EndlessInputEndsInTheLengthFault) {
   ZeroSource source;
-  EXPECT_EQ(readBank(source).error,
-            "Ошибка в файле вопросов WoprAn.txt: запись 1, пункт 1 длиннее 64 КБ.");
+  EXPECT_EQ(readBank(source).error, tooLong(1, 1));
   EXPECT_LE(source.handedOut, kMaxItemBytes + 1 + 4096);
 }
 
@@ -461,23 +452,14 @@ TEST(LoadBank, ReadsWoprAnTxtAndClosesItBeforeReturning) {
 
 TEST(LoadBank, GivesTheReasonWhenTheFileDoesNotOpen) {
   OneFileOpener files;
-  EXPECT_EQ(loadBank(files).error, "Не удалось открыть файл вопросов WoprAn.txt: файл не найден.");
+  EXPECT_EQ(loadBank(files).error, kOpenFault + "файл не найден.");
 }
 
 class BankFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/bank_files_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string path(const char* name) const { return (dir_ / name).string(); }
+  std::string path(const char* name) const { return (directory_.path() / name).string(); }
 
-  std::filesystem::path dir_;
+  testing_support::TemporaryDirectory directory_;
 };
 
 TEST_F(BankFilesTest, RefusesWhatIsNotARegularFile) {

@@ -156,9 +156,7 @@ TEST(QuizScreen, ANewQuizScreenStartsFromZero) {
   h.answer("RRR");
   ASSERT_TRUE(h.current().click({"Command2"}));
   ASSERT_TRUE(h.current().click({"Command1"}));  // "Начать  заново"
-  h.dialogs.typeName("Катя");
-  h.dialogs.answer(ui::Answer::Yes);
-  ASSERT_TRUE(h.current().click({"Command2"}));
+  h.registerOnTitle("Катя");
   EXPECT_TRUE(h.state().Score == 0);
   EXPECT_TRUE(h.state().Streak == 0);
   EXPECT_TRUE(h.state().MissStreak == 0);

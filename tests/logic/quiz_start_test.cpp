@@ -150,17 +150,12 @@ TEST_P(QuizScreenBadBank, LeavesTheScreenUntouchedShowsTheMessageAndEndsTheProgr
   EXPECT_TRUE(h.random.seeds.empty());
 }
 
-std::string fiftyNineItems() {
-  std::string bank = testing_support::soundBank();
-  return bank.substr(0, bank.rfind(",2\r\n"));
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuizScreenBadBank,
     ::testing::Values(
         BadBank{"Missing", false, "",
                 "Не удалось открыть файл вопросов WoprAn.txt: файл не найден."},
-        BadBank{"FiftyNineItems", true, fiftyNineItems(),
+        BadBank{"FiftyNineItems", true, testing_support::fiftyNineItems(),
                 "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает "
                 "пунктов (прочитано 59 из 60)."},
         BadBank{"CorrectAnswerFive", true,

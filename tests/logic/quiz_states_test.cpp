@@ -2,8 +2,6 @@
 // every way out: exactly one next screen, and no timer of a gone screen fires.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "support/program_harness.h"
 
 namespace {
@@ -11,7 +9,6 @@ namespace {
 using testing_support::firstIsRight;
 using testing_support::inOrder;
 using testing_support::ProgramHarness;
-using ui::ControlRef;
 
 enum class State { Ready, QuestionShown, Answered, FinishedNormally, FinishedByTenMisses };
 
@@ -36,7 +33,7 @@ void reach(ProgramHarness& h, State s, int n) {
   h.registerAs("Оля");
   h.files.files["WoprAn.txt"] = firstIsRight();
   h.random.drawInOrder(inOrder());
-  h.random.values.push_back(0.375f);  // "50|50" keeps answer 2
+  h.random.drawKept(2);
   if (s == State::Ready) return;
   ASSERT_TRUE(h.current().click({"Command1"}));
   switch (s) {
@@ -167,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Transition{S::FinishedByTenMisses, 0, "Timer1", "impossible"},
                       Transition{S::FinishedByTenMisses, 0, "wrong answer", "impossible"},
                       Transition{S::FinishedByTenMisses, 0, "50|50", "impossible"},
-        Transition{S::FinishedByTenMisses, 0, "Помощь", "impossible"},
+                      Transition{S::FinishedByTenMisses, 0, "Помощь", "impossible"},
                       Transition{S::FinishedByTenMisses, 0, "Тест", "impossible"},
                       Transition{S::FinishedByTenMisses, 0, "Результат", "results"},
                       Transition{S::FinishedByTenMisses, 0, "close box", "results"},

@@ -74,9 +74,7 @@ TEST(ResultsScreen, AfterAnEarlierQuizANewParticipantStartsFromNothing) {
   h.answer("RRRRRRR");
   ASSERT_TRUE(h.current().click({"Command2"}));
   ASSERT_TRUE(h.current().click({"Command1"}));
-  h.dialogs.typeName("Катя");
-  h.dialogs.answer(ui::Answer::Yes);
-  ASSERT_TRUE(h.current().click({"Command2"}));
+  h.registerOnTitle("Катя");
   ASSERT_TRUE(h.current().click({"Command2"}));
   const Boxes b = boxes(h);
   EXPECT_EQ(b.points, " 0");

@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -31,11 +30,11 @@
 #include "quiz/bank_file.h"
 #include "screens/startup.h"
 #include "support/program_harness.h"
+#include "support/temporary_directory.h"
 #include "ui/std_random.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using qt_testing::eventually;
 
 // The shown top-level window of a screen, by its form's name.
@@ -88,13 +87,6 @@ class ParticipantScript : public qt_testing::DialogScript {
 
 class RealProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    char pattern[] = "/tmp/kvizor-qt-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    fs::current_path(directory_);
-  }
   void TearDown() override {
     program_.reset();
     if (end_.ended()) {
@@ -104,13 +96,9 @@ class RealProgram : public ::testing::Test {
       QCoreApplication::exec();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
   }
 
-  void writeBank(const std::string& bytes) {
-    std::ofstream(directory_ / "WoprAn.txt", std::ios::binary) << bytes;
-  }
+  void writeBank(const std::string& bytes) { directory_.writeBank(bytes); }
 
   void start() {
     program_ = std::make_unique<screens::Program>(
@@ -138,6 +126,8 @@ class RealProgram : public ::testing::Test {
     ASSERT_TRUE(eventually([timer] { return !timer->isActive(); }));
   }
 
+  // The program reads its bank from the current directory; it goes last.
+  testing_support::TemporaryDirectory directory_;
   qtui::QtWindowSystem windows_;
   qtui::QtDialogs dialogs_;
   qtui::QtClock clock_;
@@ -145,7 +135,6 @@ class RealProgram : public ::testing::Test {
   quiz::BankFiles files_;
   qtui::QtProgramEnd end_;
   std::unique_ptr<screens::Program> program_;
-  fs::path previous_, directory_;
 };
 
 TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {

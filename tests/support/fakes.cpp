@@ -72,6 +72,10 @@ void ScriptedRandom::drawInOrder(const std::vector<int>& records) {
   for (int record : records) values.push_back((static_cast<float>(record) - 0.5f) / 10.0f);
 }
 
+void ScriptedRandom::drawKept(int answer) {
+  values.push_back((static_cast<float>(answer) - 0.5f) / 4.0f);
+}
+
 MemoryFiles::Result MemoryFiles::open(std::string_view name) {
   opened.emplace_back(name);
   auto it = files.find(name);

@@ -58,6 +58,8 @@ class ScriptedRandom final : public ui::Random {
   float next() override;
   // Values that draw the records 1 to 10 in this order, one draw each.
   void drawInOrder(const std::vector<int>& records);
+  // A value with which "50|50" keeps this answer, 1 to 4.
+  void drawKept(int answer);
 
   std::deque<float> values;
   std::vector<float> seeds;

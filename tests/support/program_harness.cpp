@@ -35,10 +35,19 @@ std::string soundBank(const std::array<int, 10>& correct) {
   return cp1251(utf8);
 }
 
+std::string fiftyNineItems() {
+  const std::string bank = soundBank();
+  return bank.substr(0, bank.rfind(",2\r\n"));
+}
+
 std::vector<int> inOrder() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
 
 void ProgramHarness::registerAs(const std::string& name) {
   program.start();
+  registerOnTitle(name);
+}
+
+void ProgramHarness::registerOnTitle(const std::string& name) {
   dialogs.typeName(name);
   dialogs.answer(ui::Answer::Yes);
   ASSERT_TRUE(current().click({"Command2"}));
@@ -50,10 +59,6 @@ void ProgramHarness::startQuiz(const std::vector<int>& order, const std::string&
   random.drawInOrder(order);
   ASSERT_TRUE(current().click({"Command1"}));
 }
-
-}  // namespace testing_support
-
-namespace testing_support {
 
 void ProgramHarness::answer(std::string_view sequence) {
   for (std::size_t i = 0; i < sequence.size(); ++i) {

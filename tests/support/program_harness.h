@@ -18,6 +18,10 @@ std::string cp1251(std::string_view utf8);
 // "Ответ n.4"; correct[n-1] is the number of its correct answer.
 std::string soundBank(const std::array<int, 10>& correct = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2});
 
+// The sound bank without its last item: fifty-nine items, cut after the
+// fourth answer of record 10.
+std::string fiftyNineItems();
+
 // The identity order 1 to 10, one draw each.
 std::vector<int> inOrder();
 
@@ -44,6 +48,8 @@ struct ProgramHarness {
 
   // Starts the program and registers the name: the quiz screen is then shown.
   void registerAs(const std::string& name);
+  // Registers the name on the title screen shown; the quiz screen follows.
+  void registerOnTitle(const std::string& name);
   // Puts the bank in place and presses "Тест" with a scripted order.
   void startQuiz(const std::vector<int>& order = inOrder(), const std::string& bank = soundBank());
   // With the bank whose correct answers are all 1 in the order 1 to 10: answers
