@@ -15,5 +15,7 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libxcb1-dev
   fonts-liberation qt6-qpa-plugins)
+# The desktop tests run the windows on a virtual X server with a window manager.
+TEST_PACKAGES=(xvfb openbox)

@@ -39,19 +39,6 @@ QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// On X11 the frame is known only once the window manager has framed a window,
-// which is after it is shown. All the program's windows wear the same frame,
-// so the last one seen stands in for a window not shown yet.
-QMargins& lastFrameMargins() {
-  static QMargins margins;
-  return margins;
-}
-
-QMargins frameMarginsOf(const QWidget& widget) {
-  const QWindow* window = widget.windowHandle();
-  return window ? window->frameMargins() : QMargins();
-}
-
 QFont fontOf(const ui::Font& design) {
   QFont font;
   // The screens name Windows faces; the fallbacks make sure that a face with
@@ -195,32 +182,64 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (paintedOnce_) return;
   paintedOnce_ = true;
+  framed();
   // Once this paint has reached the screen, the windows left before it go.
   if (!leftWindows().empty()) QTimer::singleShot(0, this, &removeLeftWindows);
   if (painted_) QTimer::singleShot(0, this, std::exchange(painted_, nullptr));
 }
 
-void FormWidget::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  noteFrameMargins();
-}
-
 void FormWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  noteFrameMargins();
+  if (isVisible()) framed();
 }
 
-void FormWidget::noteFrameMargins() {
-  const QMargins margins = frameMarginsOf(*this);
-  if (!margins.isNull()) lastFrameMargins() = margins;
+void FormWidget::framed() {
+  frames_.learnFrom(*this);
+  if (!centredFor_) return;
+  const QMargins frame = frames_.of(*this);
+  if (frame.isNull()) return;
+  if (frame != *centredFor_) {
+    centreFrame();
+  } else {
+    centredFor_.reset();
+  }
+}
+
+void FormWidget::placeFrame(QPoint topLeft) {
+  centredFor_.reset();
+  if (frames_.of(*this).isNull()) {
+    // Nobody knows the frame yet. Before its native window exists, a window
+    // moved by its frame has the platform put the frame there.
+    move(topLeft);
+    return;
+  }
+  // The client area goes inside the frame: the window manager keeps it where
+  // it is put.
+  winId();
+  setGeometry(QRect(frames_.clientPosition(*this, topLeft), size()));
+}
+
+void FormWidget::centreFrame() {
+  const QScreen* shown = QGuiApplication::primaryScreen();
+  if (!shown) return;
+  // Some platforms know the frame as soon as the native window exists.
+  winId();
+  const QRect area = shown->geometry();
+  const QSize outer = frames_.outerSize(*this);
+  placeFrame({area.x() + (area.width() - outer.width()) / 2,
+              area.y() + (area.height() - outer.height()) / 2});
+  centredFor_ = frames_.of(*this);
 }
 
 // --- QtWindow ----------------------------------------------------------------
 
-QtWindow::QtWindow(const ui::ScreenDesign& design) : form_(new FormWidget) {
+QtWindow::QtWindow(const ui::ScreenDesign& design, WindowFrames& frames)
+    : frames_(frames), form_(new FormWidget(frames)) {
   form_->setObjectName(fromUtf8(design.form));
   form_->setWindowTitle(fromUtf8(design.caption));
   form_->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
+  // The answer comes while the controls are built.
+  frames_.askAhead(*form_);
 
   std::vector<std::pair<int, QWidget*>> tabStops;
   for (const ui::ControlDesign& c : design.controls) {
@@ -313,6 +332,8 @@ void QtWindow::createControl(const ui::ControlDesign& design, Control& control) 
       auto* timer = new QTimer(form);
       timer->setObjectName(name);
       timer->setInterval(design.intervalMs);
+      // A pause lasts its whole interval, and hardly a millisecond more.
+      timer->setTimerType(Qt::PreciseTimer);
       timer->setSingleShot(false);
       QObject::connect(timer, &QTimer::timeout, form, [form, ref] { form->forwardTimer(ref); });
       control.timer = timer;
@@ -387,23 +408,12 @@ void QtWindow::setTimerRunning(const ui::ControlRef& timer, bool running) {
 void QtWindow::display() {
   if (!form_ || destroyed_) return;
   if (!form_->isVisible()) {
-    if (!placed_) centre();
+    if (!placed_) form_->centreFrame();
     form_->show();
     focusFirst();
   }
   form_->raise();
   form_->activateWindow();
-}
-
-void QtWindow::centre() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  // Some platforms know the frame as soon as the native window exists.
-  form_->winId();
-  const QRect area = screen->geometry();
-  const QSize outer = outerPixels();
-  form_->move(area.x() + (area.width() - outer.width()) / 2,
-              area.y() + (area.height() - outer.height()) / 2);
 }
 
 void QtWindow::focusFirst() {
@@ -431,21 +441,14 @@ void QtWindow::destroy() {
 }
 
 ui::SizeTwips QtWindow::outerSize() const {
-  const QSize outer = outerPixels();
-  return {outer.width() * ui::kTwipsPerPixel, outer.height() * ui::kTwipsPerPixel};
-}
-
-QSize QtWindow::outerPixels() const {
   if (!form_) return {};
-  QMargins margins = frameMarginsOf(*form_);
-  if (margins.isNull()) margins = lastFrameMargins();
-  return form_->size().grownBy(margins);
+  const QSize outer = frames_.outerSize(*form_);
+  return {outer.width() * ui::kTwipsPerPixel, outer.height() * ui::kTwipsPerPixel};
 }
 
 void QtWindow::moveTo(float left, float top) {
   if (!form_ || destroyed_) return;
-  // A window's position is that of its frame.
-  form_->move(pixels(left), pixels(top));
+  form_->placeFrame({pixels(left), pixels(top)});
   placed_ = true;
 }
 

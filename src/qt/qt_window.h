@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "qt/window_frames.h"
 #include "ui/design.h"
 #include "ui/window.h"
 
@@ -17,7 +21,6 @@ class QCloseEvent;
 class QEvent;
 class QMoveEvent;
 class QPaintEvent;
-class QShowEvent;
 class QTimer;
 
 namespace qtui {
@@ -33,7 +36,7 @@ class FormWidget final : public QWidget {
   Q_OBJECT
 
  public:
-  FormWidget() = default;
+  explicit FormWidget(WindowFrames& frames) : frames_(frames) {}
 
   void attach(ui::WindowEvents& events) { events_ = &events; }
   // Called once, when the window's first paint has reached the screen.
@@ -47,11 +50,16 @@ class FormWidget final : public QWidget {
   // From now on nothing reaches the program.
   void detach();
 
+  // Puts the window's frame at this top left corner, or centres the frame on
+  // the screen. A window centred before its frame was known is centred again
+  // as soon as the window manager has framed it.
+  void placeFrame(QPoint topLeft);
+  void centreFrame();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
@@ -60,8 +68,12 @@ class FormWidget final : public QWidget {
     QWidget* control;
     ui::ControlRef ref;
   };
-  void noteFrameMargins();
+  // The window manager has framed the window, or moved it.
+  void framed();
 
+  WindowFrames& frames_;
+  // The frame the window was centred for, while it may still prove another.
+  std::optional<QMargins> centredFor_;
   ui::WindowEvents* events_ = nullptr;
   std::vector<ClickTarget> clickTargets_;
   std::function<void()> painted_;
@@ -72,7 +84,7 @@ class FormWidget final : public QWidget {
 // its screen needs it: no event reaches the program before bind().
 class QtWindow final : public ui::Window {
  public:
-  explicit QtWindow(const ui::ScreenDesign& design);
+  QtWindow(const ui::ScreenDesign& design, WindowFrames& frames);
   ~QtWindow() override;
   QtWindow(const QtWindow&) = delete;
   QtWindow& operator=(const QtWindow&) = delete;
@@ -107,10 +119,9 @@ class QtWindow final : public ui::Window {
 
   void createControl(const ui::ControlDesign& design, Control& control);
   Control* find(const ui::ControlRef& ref);
-  QSize outerPixels() const;
-  void centre();
   void focusFirst();
 
+  WindowFrames& frames_;
   QPointer<FormWidget> form_;
   // A deque, so that the names the events refer to never move.
   std::deque<Control> controls_;

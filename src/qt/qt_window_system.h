@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "qt/window_frames.h"
 #include "ui/window.h"
 
 namespace qtui {
@@ -33,6 +34,8 @@ class QtWindowSystem final : public ui::WindowSystem {
 
   // The windows built ahead and not handed out yet.
   std::size_t spareWindows() const;
+  // The frame the program's windows wear, as the window manager has told it.
+  const WindowFrames& frames() const { return frames_; }
 
  private:
   struct Spare {
@@ -44,6 +47,7 @@ class QtWindowSystem final : public ui::WindowSystem {
   void buildSparesLater();
   void buildOneSpare();
 
+  WindowFrames frames_;
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<Spare> spares_;
   // The deferred builds run in its name, so none outlives the window system.

@@ -28,6 +28,7 @@
 #include "qt/qt_window_system.h"
 #include "qt_helpers.h"
 #include "quiz/bank_file.h"
+#include "real_program.h"
 #include "screens/startup.h"
 #include "support/program_harness.h"
 #include "support/temporary_directory.h"
@@ -35,107 +36,13 @@
 
 namespace {
 
+using qt_testing::control;
 using qt_testing::eventually;
-
-// The shown top-level window of a screen, by its form's name.
-QWidget* screen(const char* form) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->isVisible() && w->objectName() == QLatin1String(form)) return w;
-  }
-  return nullptr;
-}
-
-int shownWindows() {
-  int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) count += w->isVisible();
-  return count;
-}
-
-template <class W = QWidget>
-W* control(QWidget* window, const char* name) {
-  W* found = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
-
-QString plain(QWidget* box) {
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) return edit->toPlainText();
-  if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
-  if (auto* label = qobject_cast<QLabel*>(box)) return label->text();
-  return {};
-}
-
-// Answers the modal dialogs that open, in order, as a participant would.
-class ParticipantScript : public qt_testing::DialogScript {
- public:
-  void typeName(const QString& name) {
-    then([name](QWidget* dialog) {
-      auto* edit = dialog->findChild<QLineEdit*>();
-      ASSERT_NE(edit, nullptr);
-      // QTest types Latin-1 only; other names are put in as a paste would.
-      bool latin1 = true;
-      for (QChar c : name) latin1 = latin1 && c.unicode() < 0x80;
-      if (latin1) {
-        QTest::keyClicks(edit, name);
-      } else {
-        edit->insert(name);
-      }
-      qt_testing::pressButton(dialog, "OK");
-    });
-  }
-};
-
-class RealProgram : public ::testing::Test {
- protected:
-  void TearDown() override {
-    program_.reset();
-    if (end_.ended()) {
-      // Ending the program outside the event loop leaves every later modal loop
-      // returning at once, until the application's loop runs again.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-      QCoreApplication::exec();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  void writeBank(const std::string& bytes) { directory_.writeBank(bytes); }
-
-  void start() {
-    program_ = std::make_unique<screens::Program>(
-        windows_, end_, screens::Services{dialogs_, clock_, random_, files_});
-    program_->start();
-    ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
-  }
-
-  // From the title screen through both dialogs to the quiz screen.
-  void registerAs(const QString& name) {
-    ParticipantScript script;
-    script.typeName(name);
-    script.press(QStringLiteral("Да"));
-    QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command2"), Qt::LeftButton);
-    EXPECT_TRUE(script.done());
-    ASSERT_TRUE(eventually([] { return screen("Form4") != nullptr; }));
-  }
-
-  // The pause ends at once: the quiz screen's own timer, made short.
-  static void endThePause(QWidget* quiz) {
-    auto* timer = quiz->findChild<QTimer*>(QStringLiteral("Timer1"));
-    ASSERT_NE(timer, nullptr);
-    ASSERT_TRUE(timer->isActive());
-    timer->setInterval(1);
-    ASSERT_TRUE(eventually([timer] { return !timer->isActive(); }));
-  }
-
-  // The program reads its bank from the current directory; it goes last.
-  testing_support::TemporaryDirectory directory_;
-  qtui::QtWindowSystem windows_;
-  qtui::QtDialogs dialogs_;
-  qtui::QtClock clock_;
-  ui::StdRandom random_;
-  quiz::BankFiles files_;
-  qtui::QtProgramEnd end_;
-  std::unique_ptr<screens::Program> program_;
-};
+using qt_testing::ParticipantScript;
+using qt_testing::plain;
+using qt_testing::RealProgram;
+using qt_testing::screen;
+using qt_testing::shownWindows;
 
 TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {
   start();
@@ -270,13 +177,14 @@ TEST_F(RealProgram, TheRealTwoSecondPauseLeadsToTheNextQuestion) {
   registerAs(QStringLiteral("Оля"));
   QWidget* quiz = screen("Form4");
   QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  // The pause starts inside the click.
+  QElapsedTimer clock;
+  clock.start();
   QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
   EXPECT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Неверно"));
   EXPECT_TRUE(control(quiz, "Text6")->isVisible());
-  QElapsedTimer clock;
-  clock.start();
   ASSERT_TRUE(eventually([&] { return plain(control(quiz, "Text1")).startsWith("2. "); }, 4000));
-  EXPECT_GE(clock.elapsed(), 1900);
+  EXPECT_GE(clock.elapsed(), 2000);
   EXPECT_EQ(plain(control(quiz, "Text4")), QString());
   EXPECT_FALSE(control(quiz, "Text6")->isVisible());
 }

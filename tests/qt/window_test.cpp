@@ -229,6 +229,8 @@ TEST_F(QtWindowTest, ControlsStartInTheirDesignState) {
   EXPECT_EQ(control<QLineEdit>("Text1")->text(), QStringLiteral("Да"));
   EXPECT_EQ(form_->findChild<QTimer*>("Timer1")->interval(), 10);
   EXPECT_FALSE(form_->findChild<QTimer*>("Timer1")->isActive());
+  // A coarse timer may fire up to 5 % early; a pause never ends before its time.
+  EXPECT_EQ(form_->findChild<QTimer*>("Timer1")->timerType(), Qt::PreciseTimer);
 }
 
 TEST_F(QtWindowTest, FirstControlOfTheTableIsOnTop) {
@@ -643,8 +645,8 @@ TEST_F(QtWindowTest, DisplayCentresTheWindowOnTheScreen) {
   // position shows that the window centres itself.
   form_->move(3, 4);
   displayed();
-  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  const QPoint offset = form_->frameGeometry().center() - available.center();
+  const QRect area = QGuiApplication::primaryScreen()->geometry();
+  const QPoint offset = form_->frameGeometry().center() - area.center();
   EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
 }
 

@@ -1,0 +1,207 @@
+// The program's windows as a window manager frames and places them: on a real
+// X server, the frame is what the participant sees of a window's place.
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "qt/qt_window.h"
+#include "qt/qt_window_system.h"
+#include "qt_helpers.h"
+#include "real_program.h"
+#include "support/program_harness.h"
+#include "ui/design.h"
+#include "ui/window.h"
+
+namespace {
+
+using qt_testing::control;
+using qt_testing::eventually;
+using qt_testing::screen;
+
+xcb_connection_t* connection() {
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// The window's frame as the X server has it: the child of the root window that
+// holds the window. Empty until the window manager has framed the window.
+std::optional<QRect> frameOnScreen(const QWidget* window) {
+  auto current = static_cast<xcb_window_t>(window->winId());
+  bool reparented = false;
+  for (;;) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), current), nullptr);
+    if (!tree) return std::nullopt;
+    const bool top = tree->parent == tree->root;
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (top) break;
+    current = parent;
+    reparented = true;
+  }
+  if (!reparented) return std::nullopt;
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), current), nullptr);
+  if (!geometry) return std::nullopt;
+  const int border = geometry->border_width;
+  const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border,
+                    geometry->height + 2 * border);
+  std::free(geometry);
+  return frame;
+}
+
+// Waits until the window manager has framed the shown window and let it stand.
+std::optional<QRect> settledFrame(const QWidget* window) {
+  std::optional<QRect> frame;
+  const bool framed = eventually([&] {
+    if (!window->isVisible()) return false;
+    const std::optional<QRect> before = frameOnScreen(window);
+    if (!before) return false;
+    // The window is placed once two looks, a moment apart, agree.
+    QTest::qWait(20);
+    frame = frameOnScreen(window);
+    return frame == before;
+  });
+  return framed ? frame : std::nullopt;
+}
+
+std::string corner(const QPoint& p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+std::string describe(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+         corner(r.topLeft());
+}
+
+// The frame stands centred on the screen, to the pixel that halving allows.
+void expectCentredFrame(const QWidget* window, const char* what) {
+  ASSERT_NE(window, nullptr) << what;
+  const std::optional<QRect> frame = settledFrame(window);
+  ASSERT_TRUE(frame) << what << " was never framed";
+  const QRect area = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_GT(frame->height(), window->height()) << what << ": a frame with a caption";
+  // Twice the centre, so that a half pixel shows as one.
+  EXPECT_LE(std::abs(2 * frame->x() + frame->width() - (2 * area.x() + area.width())), 2)
+      << what << ": frame " << describe(*frame) << " on " << describe(area);
+  EXPECT_LE(std::abs(2 * frame->y() + frame->height() - (2 * area.y() + area.height())), 2)
+      << what << ": frame " << describe(*frame) << " on " << describe(area);
+}
+
+class CentredScreens : public qt_testing::RealProgram {};
+
+TEST_F(CentredScreens, EveryScreenStandsWithItsFrameCentredFromTheFirstOn) {
+  writeBank(testing_support::firstIsRight());
+  start();
+  expectCentredFrame(screen("Form1"), "the first title screen");
+
+  QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command1"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form2") != nullptr; }));
+  // The help screen places itself by its outer size.
+  expectCentredFrame(screen("Form2"), "the help screen");
+
+  QTest::mouseClick(control<QPushButton>(screen("Form2"), "Command1"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr && screen("Form2") == nullptr; }));
+  expectCentredFrame(screen("Form1"), "the title screen after help");
+
+  registerAs(QStringLiteral("Оля"));
+  expectCentredFrame(screen("Form4"), "the quiz screen");
+
+  QTest::mouseClick(control<QPushButton>(screen("Form4"), "Command2"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+  expectCentredFrame(screen("Form5"), "the results screen");
+
+  QTest::mouseClick(control<QPushButton>(screen("Form5"), "Command1"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr && screen("Form5") == nullptr; }));
+  expectCentredFrame(screen("Form1"), "the title screen after the results");
+}
+
+// --- One window, moved and measured ------------------------------------------
+
+constexpr ui::ControlDesign kControls[] = {
+    {.name = "Command1",
+     .kind = ui::ControlKind::Button,
+     .text = "Дальше",
+     .left = 300,
+     .top = 300,
+     .width = 1500,
+     .height = 495,
+     .tabIndex = 0},
+};
+constexpr ui::ScreenDesign kDesign{.form = "Form9",
+                                   .caption = "Проверка",
+                                   .clientWidth = 7200,
+                                   .clientHeight = 5400,
+                                   .controls = kControls};
+
+class NoEvents final : public ui::WindowEvents {
+ public:
+  void click(const ui::ControlRef&) override {}
+  void timer(const ui::ControlRef&) override {}
+  void closeBox() override {}
+};
+
+struct MovedWindowCase {
+  const char* name;
+  bool builtAhead;  // else built on the spot, after another window was framed
+};
+
+void PrintTo(const MovedWindowCase& c, std::ostream* out) { *out << c.name; }
+
+class MovedWindow : public ::testing::TestWithParam<MovedWindowCase> {};
+
+TEST_P(MovedWindow, ItsFrameStandsWhereItWasPutAndItsOuterSizeIsTheFrame) {
+  qtui::QtWindowSystem system;
+  NoEvents events;
+  if (GetParam().builtAhead) system.prepare(kDesign);
+  std::unique_ptr<ui::Window> first = system.createWindow(kDesign, events);
+  first->display();
+  ASSERT_TRUE(settledFrame(static_cast<qtui::QtWindow&>(*first).widget()));
+  if (GetParam().builtAhead) {
+    ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
+  }
+
+  std::unique_ptr<ui::Window> window = system.createWindow(kDesign, events);
+  const QWidget* form = static_cast<qtui::QtWindow&>(*window).widget();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->testAttribute(Qt::WA_WState_Created), GetParam().builtAhead);
+  const ui::SizeTwips outer = window->outerSize();
+  first->destroy();
+  // 1507.5 twips is 100.5 pixels: the window system rounds it.
+  window->moveTo(3000, 1507.5f);
+  window->display();
+
+  const std::optional<QRect> frame = settledFrame(form);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(corner(frame->topLeft()), "200,101");
+  EXPECT_EQ(outer.width, frame->width() * ui::kTwipsPerPixel) << describe(*frame);
+  EXPECT_EQ(outer.height, frame->height() * ui::kTwipsPerPixel) << describe(*frame);
+  EXPECT_GT(frame->height(), form->height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, MovedWindow,
+                         ::testing::Values(MovedWindowCase{"BuiltOnTheSpot", false},
+                                           MovedWindowCase{"BuiltAhead", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FirstWindow, IsMovedByItsFrameBeforeAnyWindowWasFramed) {
+  qtui::QtWindowSystem system;
+  NoEvents events;
+  std::unique_ptr<ui::Window> window = system.createWindow(kDesign, events);
+  const ui::SizeTwips outer = window->outerSize();
+  window->moveTo(1500, 3000);
+  window->display();
+  const std::optional<QRect> frame = settledFrame(static_cast<qtui::QtWindow&>(*window).widget());
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(corner(frame->topLeft()), "100,200");
+  EXPECT_EQ(outer.height, frame->height() * ui::kTwipsPerPixel) << describe(*frame);
+}
+
+}  // namespace

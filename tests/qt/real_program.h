@@ -1,0 +1,134 @@
+#pragma once
+
+// The whole program through its real windows and dialogs, as the participant
+// meets it: the screens found by their form's name, the dialogs answered.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLatin1String>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "qt/program.h"
+#include "qt/qt_clock.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_window_system.h"
+#include "qt_helpers.h"
+#include "quiz/bank_file.h"
+#include "screens/startup.h"
+#include "support/temporary_directory.h"
+#include "ui/std_random.h"
+
+namespace qt_testing {
+
+// The shown top-level window of a screen, by its form's name.
+inline QWidget* screen(const char* form) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->objectName() == QLatin1String(form)) return w;
+  }
+  return nullptr;
+}
+
+inline int shownWindows() {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) count += w->isVisible();
+  return count;
+}
+
+template <class W = QWidget>
+W* control(QWidget* window, const char* name) {
+  W* found = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+inline QString plain(QWidget* box) {
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) return edit->toPlainText();
+  if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+  if (auto* label = qobject_cast<QLabel*>(box)) return label->text();
+  return {};
+}
+
+// Answers the modal dialogs that open, in order, as a participant would.
+class ParticipantScript : public DialogScript {
+ public:
+  void typeName(const QString& name) {
+    then([name](QWidget* dialog) {
+      auto* edit = dialog->findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr);
+      // QTest types Latin-1 only; other names are put in as a paste would.
+      bool latin1 = true;
+      for (QChar c : name) latin1 = latin1 && c.unicode() < 0x80;
+      if (latin1) {
+        QTest::keyClicks(edit, name);
+      } else {
+        edit->insert(name);
+      }
+      pressButton(dialog, "OK");
+    });
+  }
+};
+
+class RealProgram : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    program_.reset();
+    if (end_.ended()) {
+      // Ending the program outside the event loop leaves every later modal loop
+      // returning at once, until the application's loop runs again.
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      QCoreApplication::exec();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void writeBank(const std::string& bytes) { directory_.writeBank(bytes); }
+
+  void start() {
+    program_ = std::make_unique<screens::Program>(
+        windows_, end_, screens::Services{dialogs_, clock_, random_, files_});
+    program_->start();
+    ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
+  }
+
+  // From the title screen through both dialogs to the quiz screen.
+  void registerAs(const QString& name) {
+    ParticipantScript script;
+    script.typeName(name);
+    script.press(QStringLiteral("Да"));
+    QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command2"), Qt::LeftButton);
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(eventually([] { return screen("Form4") != nullptr; }));
+  }
+
+  // The pause ends at once: the quiz screen's own timer, made short.
+  static void endThePause(QWidget* quiz) {
+    auto* timer = quiz->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    timer->setInterval(1);
+    ASSERT_TRUE(eventually([timer] { return !timer->isActive(); }));
+  }
+
+  // The program reads its bank from the current directory; it goes last.
+  testing_support::TemporaryDirectory directory_;
+  qtui::QtWindowSystem windows_;
+  qtui::QtDialogs dialogs_;
+  qtui::QtClock clock_;
+  ui::StdRandom random_;
+  quiz::BankFiles files_;
+  qtui::QtProgramEnd end_;
+  std::unique_ptr<screens::Program> program_;
+};
+
+}  // namespace qt_testing
