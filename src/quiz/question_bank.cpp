@@ -3,11 +3,12 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "quiz/bank_file.h"
 
 namespace quiz {
 
@@ -70,7 +71,11 @@ std::string_view trimBlanks(std::string_view text) {
 class Cp1251Decoder {
  public:
   Cp1251Decoder() : handle_(iconv_open("UTF-8", "CP1251")) {
-    if (handle_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::strerror(errno));
+    if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+      const int error = errno;
+      throw std::runtime_error(error == EINVAL ? "в системе нет перевода из кодировки Windows-1251"
+                                               : systemErrorReason(error));
+    }
   }
   ~Cp1251Decoder() { iconv_close(handle_); }
   Cp1251Decoder(const Cp1251Decoder&) = delete;

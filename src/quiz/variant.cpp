@@ -53,11 +53,45 @@ std::optional<double> readNumber(std::string_view text) {
 }
 
 std::string plainNumber(double value) {
+  // No bank item reads as these; should arithmetic make one all the same, it is
+  // still written as something a participant can read.
+  if (std::isnan(value)) return "не число";
+  if (std::isinf(value)) return value < 0 ? "-∞" : "∞";
   if (value == 0) value = 0;  // "-0" reads as 0
-  char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  (void)error;
-  return std::string(buffer, end);
+  // The shortest digits that read back come with an exponent ("-1.5e-07"); they
+  // are laid out here with the point moved instead. The fixed form of to_chars
+  // would not do: from 2^53 up it writes every digit of the exact binary value,
+  // so a bank's 1e23 would show as 99999999999999991611392.
+  char buffer[32];  // the longest is "-2.2250738585072014e-308"
+  const char* end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  std::string_view form(buffer, static_cast<std::size_t>(end - buffer));
+  std::string text;
+  if (form.front() == '-') {
+    text += '-';
+    form.remove_prefix(1);
+  }
+  const std::size_t e = form.find('e');
+  std::string digits;
+  for (char c : form.substr(0, e)) {
+    if (c != '.') digits += c;
+  }
+  std::string_view exponentText = form.substr(e + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);  // from_chars takes no plus
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  // The digits before the point: the first digit's own and one for each power of ten.
+  const long long whole = exponent + 1LL;
+  const auto count = static_cast<long long>(digits.size());
+  if (whole <= 0) {
+    text += "0." + std::string(static_cast<std::size_t>(-whole), '0') + digits;
+  } else if (whole >= count) {
+    text += digits + std::string(static_cast<std::size_t>(whole - count), '0');
+  } else {
+    const auto point = static_cast<std::size_t>(whole);
+    text += digits.substr(0, point) + "." + digits.substr(point);
+  }
+  return text;
 }
 
 double Variant::number() const {

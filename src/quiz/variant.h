@@ -29,8 +29,9 @@ class Variant {
   double number() const;
   // Rule 4: the nearest whole number, for a table index.
   long long toIndex() const;
-  // The value written plainly: a number in its shortest form ("12", "2.5"),
-  // a text unchanged, empty as nothing.
+  // The value written plainly: a number in its shortest decimal form, never
+  // with an exponent ("12", "2.5", "1000000", "0.0001"), a text unchanged,
+  // empty as nothing.
   std::string plain() const;
   // The Number text: a blank before a non-negative number, the minus sign
   // before a negative one.
@@ -52,7 +53,8 @@ class Variant {
 // exponent: "12", "-3", "2.5", "1e3". Nothing else, not even blanks.
 std::optional<double> readNumber(std::string_view text);
 
-// The shortest plain form of a number.
+// The shortest digits that read back as the same number, written without an
+// exponent; -0 is "0".
 std::string plainNumber(double value);
 
 }  // namespace quiz

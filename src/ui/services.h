@@ -61,7 +61,8 @@ class Random {
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
-  // Reads up to size bytes; 0 at the end. Throws std::runtime_error on a read failure.
+  // Reads up to size bytes; 0 at the end. A read failure throws std::runtime_error
+  // whose text is the reason in Russian, as FileOpener gives it.
   virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };
 

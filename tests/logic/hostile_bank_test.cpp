@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 using testing_support::correctAnswerFault;
 using testing_support::endsEarly;
 using testing_support::kOpenFault;
+using testing_support::kReadFault;
 using testing_support::ProgramHarness;
 using testing_support::soundBank;
 using testing_support::tooLong;
@@ -75,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                 kOpenFault + "это не обычный файл."},
         Hostile{"DanglingLink", [] { fs::create_symlink("nowhere", "WoprAn.txt"); },
                 kOpenFault + "файл не найден."},
+        Hostile{"LinkToItself", [] { fs::create_symlink("WoprAn.txt", "WoprAn.txt"); },
+                kOpenFault + "слишком много символических ссылок на пути к файлу."},
+        // A regular file whose reading fails: the first page of memory is never mapped.
+        Hostile{"LinkToTheProgramsMemory",
+                [] { fs::create_symlink("/proc/self/mem", "WoprAn.txt"); },
+                kReadFault + "ошибка ввода-вывода."},
         Hostile{"Empty", [] { writeFile(""); }, endsEarly(1, 0)},
         Hostile{"AMillionShortItems",
                 [] {

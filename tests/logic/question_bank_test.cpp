@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@ namespace {
 using testing_support::correctAnswerFault;
 using testing_support::endsEarly;
 using testing_support::kOpenFault;
+using testing_support::kReadFault;
 using testing_support::MemorySource;
 using testing_support::tooLong;
 
@@ -399,7 +402,7 @@ TEST(QuestionBank, TakesWindows1251TextThatOnlyLooksLikeUtf8InPart) {
 class FailingSource final : public ui::ByteSource {
  public:
   std::size_t read(char* buffer, std::size_t size) override {
-    if (failed_) throw std::runtime_error("Input/output error");
+    if (failed_) throw std::runtime_error(systemErrorReason(EIO));
     failed_ = true;
     const std::string start = records(1, 3);
     const std::size_t count = std::min(size, start.size());
@@ -413,8 +416,7 @@ class FailingSource final : public ui::ByteSource {
 
 TEST(QuestionBank, ReportsAReadFailureWithItsReason) {
   FailingSource source;
-  EXPECT_EQ(readBank(source).error,
-            "Не удалось прочитать файл вопросов WoprAn.txt: Input/output error.");
+  EXPECT_EQ(readBank(source).error, kReadFault + "ошибка ввода-вывода.");
 }
 
 class TrackedSource final : public ui::ByteSource {
@@ -484,6 +486,44 @@ TEST_F(BankFilesTest, RefusesWhatIsNotARegularFile) {
   }
 }
 
+TEST_F(BankFilesTest, GivesTheSystemsReasonInRussian) {
+  std::ofstream(path("bank.txt")) << "Q";
+  std::filesystem::create_symlink("loop", path("loop"));
+  const struct {
+    const char* name;
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"missing file", path("missing"), "файл не найден"},
+      {"a file where a folder should be", path("bank.txt") + "/WoprAn.txt",
+       "одна из частей пути к файлу — не папка"},
+      {"a name over 255 bytes", path(std::string(256, 'x').c_str()), "слишком длинное имя файла"},
+      {"a link to itself", path("loop"), "слишком много символических ссылок на пути к файлу"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BankFiles files;
+    const BankFiles::Result file = files.open(c.path);
+    EXPECT_EQ(file.source, nullptr);
+    EXPECT_EQ(file.reason, c.reason);
+  }
+}
+
+TEST_F(BankFilesTest, AReadFailureGivesItsReasonInRussian) {
+  // The process's own memory is a regular file whose first page is never mapped,
+  // so reading it from the start fails.
+  BankFiles files;
+  BankFiles::Result file = files.open("/proc/self/mem");
+  ASSERT_NE(file.source, nullptr) << file.reason;
+  char buffer[16];
+  try {
+    (void)file.source->read(buffer, sizeof buffer);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "ошибка ввода-вывода");
+  }
+}
+
 TEST_F(BankFilesTest, ReadsARegularFileToItsEnd) {
   const std::string bytes = std::string("\xD1\xEE\xF7\xE8,\0\r\n", 7) + std::string(10000, 'x');
   std::ofstream(path("bank.txt"), std::ios::binary) << bytes;
@@ -495,6 +535,77 @@ TEST_F(BankFilesTest, ReadsARegularFileToItsEnd) {
   while (const std::size_t count = file.source->read(buffer, sizeof buffer))
     back.append(buffer, count);
   EXPECT_EQ(back, bytes);
+}
+
+TEST(SystemErrorReason, NamesEachReasonInRussian) {
+  const struct {
+    int error;
+    std::string reason;
+  } cases[] = {
+      {ENOENT, "файл не найден"},
+      {EACCES, "нет доступа"},
+      {EPERM, "нет доступа"},
+      {ENOTDIR, "одна из частей пути к файлу — не папка"},
+      {ENAMETOOLONG, "слишком длинное имя файла"},
+      {ELOOP, "слишком много символических ссылок на пути к файлу"},
+      {EISDIR, "это папка, а не файл"},
+      {EMFILE, "программа открыла слишком много файлов"},
+      {ENFILE, "в системе открыто слишком много файлов"},
+      {ENOMEM, "не хватает памяти"},
+      {EOVERFLOW, "файл слишком большой"},
+      {EFBIG, "файл слишком большой"},
+      {ENXIO, "нет такого устройства или адреса"},
+      {ENODEV, "нет такого устройства"},
+      {ENOMEDIUM, "в устройстве нет носителя"},
+      {EMEDIUMTYPE, "неподходящий тип носителя"},
+      {ETXTBSY, "файл занят"},
+      {EBUSY, "файл или устройство заняты"},
+      {EROFS, "файловая система доступна только для чтения"},
+      {ENOSPC, "на диске нет места"},
+      {EDQUOT, "превышена дисковая квота"},
+      {EAGAIN, "файл временно недоступен"},
+      {EWOULDBLOCK, "файл временно недоступен"},
+      {EINTR, "операция прервана"},
+      {EIO, "ошибка ввода-вывода"},
+      {EBADF, "неверный дескриптор файла"},
+      {EFAULT, "неверный адрес в памяти"},
+      {EINVAL, "недопустимый аргумент"},
+      {EOPNOTSUPP, "операция не поддерживается"},
+      {EUCLEAN, "файловая система повреждена"},
+      {ENOKEY, "нет ключа для расшифровки файла"},
+      {ESTALE, "сведения о файле на сетевом диске устарели"},
+      {ETIMEDOUT, "диск, на котором лежит файл, не ответил вовремя"},
+      {ENOTCONN, "нет связи с диском, на котором лежит файл"},
+      {ENOLINK, "нет связи с диском, на котором лежит файл"},
+      {EHOSTDOWN, "нет связи с диском, на котором лежит файл"},
+      {ECONNRESET, "нет связи с диском, на котором лежит файл"},
+      {EREMOTEIO, "нет связи с диском, на котором лежит файл"},
+      {EDOM, "системная ошибка " + std::to_string(EDOM)},  // no file operation reports it
+      {4242, "системная ошибка 4242"},
+      {0, "системная ошибка 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(systemErrorReason(c.error), c.reason);
+  }
+}
+
+TEST(SystemErrorReason, EveryNumberGivesALowerCaseRussianPhrase) {
+  // The reason follows a colon and is followed by the message's full stop.
+  for (int error = 0; error < 200; ++error) {
+    SCOPED_TRACE(error);
+    const std::string reason = systemErrorReason(error);
+    ASSERT_GE(reason.size(), 2u);
+    EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
+                            [](unsigned char c) { return std::isalpha(c); }),
+              0)
+        << reason;
+    // Cyrillic capitals are D0 81 and D0 90 to D0 AF in UTF-8.
+    const auto lead = static_cast<unsigned char>(reason[0]);
+    const auto next = static_cast<unsigned char>(reason[1]);
+    EXPECT_FALSE(lead == 0xD0 && (next == 0x81 || (next >= 0x90 && next <= 0xAF))) << reason;
+    EXPECT_NE(reason.back(), '.') << reason;
+  }
 }
 
 }  // namespace

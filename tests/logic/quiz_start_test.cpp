@@ -111,14 +111,31 @@ TEST(QuizScreen, WoprosPutsAnswersOneToFourIntoMembersZeroToThreeAndWritesThePos
 }
 
 TEST(QuizScreen, AQuestionWrittenBareAsANumberShowsItsDigits) {
-  ProgramHarness h;
-  h.registerAs("Оля");
-  std::string bank =
-      cp1251("12,\"a\",\"b\",\"c\",\"d\",1\r\n") +
+  const struct {
+    const char* question;
+    const char* shown;
+  } cases[] = {
+      {"12", "1. 12"},
+      {"1000000", "1. 1000000"},
+      {"0.0001", "1. 0.0001"},
+      {"1e3", "1. 1000"},
+      {"-2.5", "1. -2.5"},
+      {"-0", "1. 0"},
+      {"1.5E-7", "1. 0.00000015"},
+      {"1e20", "1. 100000000000000000000"},
+      {"1e23", "1. 100000000000000000000000"},  // not the binary value 99999999999999991611392
+  };
+  const std::string otherRecords =
       testing_support::soundBank().substr(testing_support::soundBank().find('\n') + 1);
-  h.startQuiz(testing_support::inOrder(), bank);
-  EXPECT_EQ(h.current().text(Text1), "1. 12");
-  EXPECT_TRUE(form4(h).QuestionText[1].isNumber());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    ProgramHarness h;
+    h.registerAs("Оля");
+    h.startQuiz(testing_support::inOrder(),
+                cp1251(std::string(c.question) + ",\"a\",\"b\",\"c\",\"d\",1\r\n") + otherRecords);
+    EXPECT_EQ(h.current().text(Text1), c.shown);
+    EXPECT_TRUE(form4(h).QuestionText[1].isNumber());
+  }
 }
 
 struct BadBank {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -78,20 +82,91 @@ TEST(Variant, IndexOfANonNumericTextIsATypeMismatch) {
 }
 
 TEST(Variant, NumberTextPutsABlankBeforeNonNegativeNumbers) {
-  EXPECT_EQ(Variant(5).numberText(), " 5");
-  EXPECT_EQ(Variant(-2).numberText(), "-2");
-  EXPECT_EQ(Variant(0).numberText(), " 0");
-  EXPECT_EQ(Variant().numberText(), " 0");
-  EXPECT_EQ(Variant(2.5).numberText(), " 2.5");
+  const struct {
+    const char* name;
+    Variant value;
+    const char* numberText;
+  } cases[] = {
+      {"positive", Variant(5), " 5"},
+      {"negative", Variant(-2), "-2"},
+      {"zero", Variant(0), " 0"},
+      {"negative zero", Variant(-0.0), " 0"},
+      {"empty", Variant(), " 0"},
+      {"fraction", Variant(2.5), " 2.5"},
+      {"large", Variant(1e6), " 1000000"},
+      {"tiny negative", Variant(-0.0001), "-0.0001"},
+      {"text written with an exponent", text("1e6"), " 1000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.value.numberText(), c.numberText);
+  }
 }
 
-TEST(Variant, PlainWritesNumbersShortestAndTextsUnchanged) {
-  EXPECT_EQ(Variant(12).plain(), "12");
-  EXPECT_EQ(Variant(2.5).plain(), "2.5");
-  EXPECT_EQ(Variant(1e3).plain(), "1000");
-  EXPECT_EQ(Variant(-0.0).plain(), "0");
-  EXPECT_EQ(text(" 12 ").plain(), " 12 ");
-  EXPECT_EQ(Variant().plain(), "");
+TEST(Variant, PlainWritesNumbersInShortestDecimalFormAndTextsUnchanged) {
+  const auto zeros = [](std::size_t count) { return std::string(count, '0'); };
+  const struct {
+    const char* name;
+    Variant value;
+    std::string plain;
+  } cases[] = {
+      {"whole number", Variant(12), "12"},
+      {"fraction", Variant(2.5), "2.5"},
+      {"negative fraction", Variant(-2.5), "-2.5"},
+      {"zero", Variant(0.0), "0"},
+      {"negative zero", Variant(-0.0), "0"},
+      {"read from an exponent", Variant(1e3), "1000"},
+      {"a million", Variant(1e6), "1000000"},
+      {"a ten-thousandth", Variant(0.0001), "0.0001"},
+      {"a ten-millionth", Variant(1e-7), "0.0000001"},
+      {"the shortest digits that read back, not more", Variant(0.1 + 0.2), "0.30000000000000004"},
+      {"a third", Variant(1.0 / 3), "0.3333333333333333"},
+      {"beyond the exact whole numbers", Variant(1e23), "1" + zeros(23)},
+      {"the largest number", Variant(std::numeric_limits<double>::max()),
+       "17976931348623157" + zeros(292)},
+      {"the largest negative number", Variant(std::numeric_limits<double>::lowest()),
+       "-17976931348623157" + zeros(292)},
+      {"the smallest normal number", Variant(std::numeric_limits<double>::min()),
+       "0." + zeros(307) + "22250738585072014"},
+      {"the largest subnormal number",
+       Variant(-std::nextafter(std::numeric_limits<double>::min(), 0.0)),
+       "-0." + zeros(307) + "2225073858507201"},
+      {"the smallest subnormal number", Variant(-std::numeric_limits<double>::denorm_min()),
+       "-0." + zeros(323) + "5"},
+      {"infinity", Variant(std::numeric_limits<double>::infinity()), "∞"},
+      {"negative infinity", Variant(-std::numeric_limits<double>::infinity()), "-∞"},
+      {"not a number", Variant(std::numeric_limits<double>::quiet_NaN()), "не число"},
+      {"text", text(" 12 "), " 12 "},
+      {"text written with an exponent", text("1e6"), "1e6"},
+      {"empty", Variant(), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.value.plain(), c.plain);
+  }
+}
+
+TEST(Variant, PlainFormOfEveryMagnitudeReadsBackAsTheSameNumberInFewDigits) {
+  // Every binary exponent, with the fewest and the most mantissa bits set and
+  // one pattern between, both signs: subnormals, the largest numbers and all
+  // the lengths of form between them. Seventeen significant digits tell any two
+  // doubles apart, so a form that needs more is not the shortest.
+  for (std::uint64_t exponent = 0; exponent < 2047; ++exponent) {
+    for (std::uint64_t mantissa : {0x0ULL, 0x1ULL, 0x5A5A5A5A5A5A5ULL, 0xFFFFFFFFFFFFFULL}) {
+      for (std::uint64_t sign : {0x0ULL, 0x1ULL}) {
+        const double value = std::bit_cast<double>(sign << 63 | exponent << 52 | mantissa);
+        const std::string plain = Variant(value).plain();
+        ASSERT_EQ(plain.find_first_not_of("-.0123456789"), std::string::npos) << plain;
+        ASSERT_EQ(readNumber(plain), value) << plain;
+        std::string significant;
+        for (char c : plain) {
+          if (c >= '0' && c <= '9' && (c != '0' || !significant.empty())) significant += c;
+        }
+        significant.erase(significant.find_last_not_of('0') + 1);
+        ASSERT_LE(significant.size(), 17u) << plain;
+      }
+    }
+  }
 }
 
 TEST(ReadNumber, AcceptsSignDigitsPointAndExponentOnly) {

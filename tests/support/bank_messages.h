@@ -6,6 +6,7 @@
 namespace testing_support {
 
 inline const std::string kOpenFault = "Не удалось открыть файл вопросов WoprAn.txt: ";
+inline const std::string kReadFault = "Не удалось прочитать файл вопросов WoprAn.txt: ";
 
 inline std::string endsEarly(int record, int itemsRead) {
   return "Файл вопросов WoprAn.txt закончился раньше времени: в записи " + std::to_string(record) +
