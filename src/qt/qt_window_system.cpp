@@ -41,7 +41,7 @@ std::unique_ptr<ui::Window> QtWindowSystem::createWindow(const ui::ScreenDesign&
   return window;
 }
 
-void QtWindowSystem::prepare(const ui::ScreenDesign& design) {
+void QtWindowSystem::expect(const ui::ScreenDesign& design) {
   if (!spareFor(design)) spares_.push_back({&design, nullptr});
 }
 

@@ -14,7 +14,7 @@ namespace qtui {
 
 class QtWindow;
 
-// The program's windows as Qt widgets. For each prepared design one window is
+// The program's windows as Qt widgets. For each expected design one window is
 // kept built ahead, hidden, and handed out by the next createWindow(); a new
 // one is built once a window has painted and the event loop has nothing else
 // to do. Windows still about when the window system goes are deleted with it,
@@ -28,7 +28,7 @@ class QtWindowSystem final : public ui::WindowSystem {
 
   std::unique_ptr<ui::Window> createWindow(const ui::ScreenDesign& design,
                                            ui::WindowEvents& events) override;
-  void prepare(const ui::ScreenDesign& design) override;
+  void expect(const ui::ScreenDesign& design) override;
   // The primary screen, whole.
   ui::SizeTwips screenSize() const override;
 

@@ -27,11 +27,11 @@ Program::Program(ui::WindowSystem& windows, ui::ProgramEnd& programEnd, Services
 
 void Program::start() {
   cycle_.show(ui::ScreenId::Form1);
-  // Every screen is shown again and again: its window may be built ahead, the
-  // quiz screen first, since it is the one that follows the title screen.
+  // Every screen is shown again and again; the quiz screen comes first, since
+  // it is the one that follows the title screen.
   for (const ui::ScreenDesign* design : {&quiz::Form4::designTable(), &Form2::designTable(),
                                          &Form5::designTable(), &Form1::designTable()}) {
-    cycle_.windowSystem().prepare(*design);
+    cycle_.expect(*design);
   }
 }
 

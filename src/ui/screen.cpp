@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include "ui/live_window.h"
 #include "ui/screen_cycle.h"
 
 namespace ui {
@@ -32,7 +33,7 @@ void Screen::stop(const ControlRef& timer) {
   if (window_) window_->setTimerRunning(timer, false);
 }
 
-SizeTwips Screen::screenSize() const { return cycle_.windowSystem().screenSize(); }
+SizeTwips Screen::screenSize() const { return cycle_.screenSize(); }
 
 SizeTwips Screen::windowSize() const {
   return window_ ? window_->window().outerSize() : SizeTwips{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "ui/design.h"
@@ -12,6 +13,8 @@ class LiveWindow;
 
 // The program's screens, each with one program-wide instance at most.
 enum class ScreenId { Form1, Form2, Form4, Form5 };
+// How many screens there are: ScreenId counts from 0, and Form5 is its last.
+inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(ScreenId::Form5) + 1;
 
 // The logic of one screen: its design table, its event handlers and its
 // form-level variables. It drives its window through the operations below and
@@ -60,7 +63,8 @@ class Screen {
   void endProgram();
 
  private:
-  friend class ScreenCycle;
+  // The window shown for the screen makes and breaks the link between them.
+  friend class LiveWindow;
   ScreenCycle& cycle_;
   ScreenId id_;
   LiveWindow* window_ = nullptr;

@@ -50,10 +50,10 @@ class WindowSystem {
   // A window for the design, every control in its design state, not yet shown.
   virtual std::unique_ptr<Window> createWindow(const ScreenDesign& design,
                                                WindowEvents& events) = 0;
-  // Windows of this design will be asked for again and again: the window
-  // system may build one ahead, when it has nothing else to do, so that the
-  // screen shows at once. The design lives as long as the window system.
-  virtual void prepare(const ScreenDesign& /*design*/) {}
+  // A hint: the program will ask for windows of this design again and again.
+  // The window system may use it, say to build one ahead when it has nothing
+  // else to do, or ignore it. The design lives as long as the window system.
+  virtual void expect(const ScreenDesign& /*design*/) {}
   virtual SizeTwips screenSize() const = 0;
 };
 

@@ -33,6 +33,7 @@ TEST(LongUse, AThousandWholeQuizzesEachEndOnOneTitleScreen) {
     ASSERT_EQ(h.current().form(), "Form1");
     ASSERT_EQ(liveInstances(h), 1) << "after quiz " << quiz;
     ASSERT_EQ(h.program.cycle().liveWindows(), 1u);
+    ASSERT_EQ(h.program.cycle().retiredObjects(), 0u) << "after quiz " << quiz;
     ASSERT_EQ(h.windows.open().size(), 1u);
   }
   EXPECT_EQ(h.end.ends, 0);

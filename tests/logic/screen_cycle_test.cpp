@@ -76,7 +76,7 @@ struct CycleTest : ::testing::Test {
   testing_support::ScriptedDialogs dialogs;
   testing_support::RecordingEnd end;
   ui::ScreenCycle cycle{windows, dialogs, end};
-  std::array<std::function<void(Probe&)>, 4> setup;
+  std::array<std::function<void(Probe&)>, ui::kScreenCount> setup;
   int created = 0;
 
   CycleTest() {
@@ -252,6 +252,43 @@ TEST_F(CycleTest, EndingTheProgramRunsNoUnloadHandler) {
   EXPECT_EQ(end.ends, 1);
   EXPECT_TRUE(windows.open().empty());
   EXPECT_TRUE(cycle.ended());
+}
+
+TEST_F(CycleTest, GoneScreensAndWindowsAreHeldWhileAHandlerRunsAndFreedAfterwards) {
+  // During the hand-over the first screen's window and, once dropped, the
+  // screen itself are gone but still on the call stack.
+  std::size_t heldInside = 0;
+  setup[0] = [&](Probe& p) {
+    p.onUnload = [&](Probe& self) {
+      self.dropInstance();
+      self.showScreen(ui::ScreenId::Form2);
+      heldInside = cycle.retiredObjects();
+    };
+  };
+  cycle.show(ui::ScreenId::Form1);
+  EXPECT_EQ(cycle.retiredObjects(), 0u);
+  ASSERT_TRUE(windows.current().closeBox());
+  EXPECT_EQ(heldInside, 2u);
+  EXPECT_EQ(cycle.retiredObjects(), 0u);
+}
+
+TEST_F(CycleTest, AnOperationOnAControlTheDesignLacksIsAnErrorNamingFormAndControl) {
+  setup[0] = [](Probe& p) {
+    p.onClick = [](Probe& self, const ControlRef&) { self.setText({"Nope", 2}, "x"); };
+  };
+  cycle.show(ui::ScreenId::Form1);
+  ASSERT_TRUE(windows.current().click(Go));
+  EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Probe has no control Nope(2)"}));
+  EXPECT_EQ(end.ends, 1);
+}
+
+TEST_F(CycleTest, AnIdThatNamesNoScreenIsAFaultOfTheProgram) {
+  for (const int id : {static_cast<int>(ui::kScreenCount), -1}) {
+    SCOPED_TRACE(id);
+    const auto screen = static_cast<ui::ScreenId>(id);
+    EXPECT_THROW(cycle.define(screen, nullptr), std::logic_error);
+    EXPECT_THROW((void)cycle.instance(screen), std::logic_error);
+  }
 }
 
 TEST_F(CycleTest, TheNextShowingAfterADropIsAFreshInstance) {

@@ -560,8 +560,8 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
   QTest::qWait(50);
   EXPECT_EQ(system.spareWindows(), 0u) << "built ahead without being asked";
 
-  system.prepare(kDesign);
-  system.prepare(kDesign);  // one spare a design, however often it is asked for
+  system.expect(kDesign);
+  system.expect(kDesign);  // one spare a design, however often it is asked for
   // Nothing is built until a window has painted.
   QTest::qWait(50);
   EXPECT_EQ(system.spareWindows(), 0u);
@@ -617,7 +617,7 @@ TEST(QtWindowSystem, SparesGoWithTheWindowSystem) {
   QPointer<QWidget> spare;
   {
     qtui::QtWindowSystem system;
-    system.prepare(kDesign);
+    system.expect(kDesign);
     RecordingEvents events;
     std::unique_ptr<ui::Window> window = system.createWindow(kDesign, events);
     window->display();

@@ -7,29 +7,20 @@
 namespace testing_support {
 
 RecordedWindow::RecordedWindow(const ui::ScreenDesign& design, ui::WindowEvents& events)
-    : design_(&design), events_(&events) {
-  for (const ui::ControlDesign& c : design.controls) {
-    states_.push_back({c.ref(), c.kind, std::string(c.text), c.visible, c.enabled, false});
-  }
-}
-
-RecordedWindow::State& RecordedWindow::state(const ui::ControlRef& control) {
-  for (State& s : states_) {
-    if (s.ref == control) return s;
-  }
-  throw std::logic_error(std::string(form()) + " has no control " + describe(control));
-}
-
-const RecordedWindow::State& RecordedWindow::state(const ui::ControlRef& control) const {
-  return const_cast<RecordedWindow*>(this)->state(control);
-}
+    : design_(&design), events_(&events), states_(design) {}
 
 const std::string& RecordedWindow::text(const ui::ControlRef& control) const {
-  return state(control).text;
+  return states_.at(control).text;
 }
-bool RecordedWindow::visible(const ui::ControlRef& control) const { return state(control).visible; }
-bool RecordedWindow::enabled(const ui::ControlRef& control) const { return state(control).enabled; }
-bool RecordedWindow::running(const ui::ControlRef& timer) const { return state(timer).running; }
+bool RecordedWindow::visible(const ui::ControlRef& control) const {
+  return states_.at(control).visible;
+}
+bool RecordedWindow::enabled(const ui::ControlRef& control) const {
+  return states_.at(control).enabled;
+}
+bool RecordedWindow::running(const ui::ControlRef& timer) const {
+  return states_.at(timer).running;
+}
 
 void RecordedWindow::record(std::string operation) {
   if (destroyed_)
@@ -38,14 +29,14 @@ void RecordedWindow::record(std::string operation) {
 }
 
 bool RecordedWindow::click(const ui::ControlRef& control) {
-  const State& s = state(control);
+  const ui::ControlStates::State& s = states_.at(control);
   if (destroyed_ || !s.visible || !s.enabled) return false;
   events_->click(control);
   return true;
 }
 
 bool RecordedWindow::tick(const ui::ControlRef& timer) {
-  if (destroyed_ || !state(timer).running) return false;
+  if (destroyed_ || !states_.at(timer).running) return false;
   events_->timer(timer);
   return true;
 }
@@ -62,19 +53,19 @@ class RecordingWindow final : public ui::Window {
       : record_(std::move(record)), system_(system) {}
 
   void setText(const ui::ControlRef& control, std::string_view text) override {
-    record_->state(control).text = text;
+    record_->states_.at(control).text = text;
     record_->record("text " + describe(control) + "=" + std::string(text));
   }
   void setVisible(const ui::ControlRef& control, bool visible) override {
-    record_->state(control).visible = visible;
+    record_->states_.at(control).visible = visible;
     record_->record((visible ? "show " : "hide ") + describe(control));
   }
   void setEnabled(const ui::ControlRef& control, bool enabled) override {
-    record_->state(control).enabled = enabled;
+    record_->states_.at(control).enabled = enabled;
     record_->record((enabled ? "enable " : "disable ") + describe(control));
   }
   void setTimerRunning(const ui::ControlRef& timer, bool running) override {
-    record_->state(timer).running = running;
+    record_->states_.at(timer).running = running;
     record_->record((running ? "start " : "stop ") + describe(timer));
   }
   void display() override {

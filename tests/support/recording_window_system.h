@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/control_states.h"
 #include "ui/design.h"
 #include "ui/window.h"
 
@@ -40,21 +41,11 @@ class RecordedWindow {
 
  private:
   friend class RecordingWindow;
-  struct State {
-    ui::ControlRef ref;
-    ui::ControlKind kind;
-    std::string text;
-    bool visible;
-    bool enabled;
-    bool running;
-  };
-  State& state(const ui::ControlRef& control);
-  const State& state(const ui::ControlRef& control) const;
   void record(std::string operation);
 
   const ui::ScreenDesign* design_;
   ui::WindowEvents* events_;
-  std::vector<State> states_;
+  ui::ControlStates states_;
   std::vector<std::string> operations_;
   bool displayed_ = false;
   bool destroyed_ = false;
