@@ -160,7 +160,7 @@ class MovedWindow : public ::testing::TestWithParam<MovedWindowCase> {};
 TEST_P(MovedWindow, ItsFrameStandsWhereItWasPutAndItsOuterSizeIsTheFrame) {
   qtui::QtWindowSystem system;
   NoEvents events;
-  if (GetParam().builtAhead) system.prepare(kDesign);
+  if (GetParam().builtAhead) system.expect(kDesign);
   std::unique_ptr<ui::Window> first = system.createWindow(kDesign, events);
   first->display();
   ASSERT_TRUE(settledFrame(static_cast<qtui::QtWindow&>(*first).widget()));
