@@ -16,4 +16,4 @@ install_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev
-  fonts-liberation qt6-qpa-plugins)
+  fonts-liberation qt6-qpa-plugins qt6-translations-l10n)
