@@ -16,6 +16,6 @@ install_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libxcb1-dev
-  fonts-liberation qt6-qpa-plugins)
+  fonts-liberation qt6-qpa-plugins qt6-translations-l10n)
 # The desktop tests run the windows on a virtual X server with a window manager.
 TEST_PACKAGES=(xvfb openbox)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QString>
 
 #include "qt/qt_clock.h"
@@ -18,13 +19,23 @@ void QtProgramEnd::end() {
   QCoreApplication::exit(0);
 }
 
+RussianQtTexts::RussianQtTexts(QCoreApplication& app) {
+  // One file, whatever the system's language; the translator takes itself off
+  // the application when it goes.
+  if (translator_.load(QStringLiteral("qtbase_ru"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&translator_);
+  }
+}
+
 int runQuiz(QApplication& app, const std::function<void()>& afterStart, ui::Dialogs* dialogs) {
   // The program ends itself: when an unload leaves no screen, and on "Выход".
   app.setQuitOnLastWindowClosed(false);
   app.setApplicationName(QStringLiteral("Квизор"));
 
   // The program and its windows go first, then the window system with any
-  // leftover widgets, all before the application.
+  // leftover widgets, then Qt's Russian texts, all before the application.
+  const RussianQtTexts qtTexts(app);
   QtWindowSystem windows;
   QtDialogs realDialogs;
   QtClock clock;

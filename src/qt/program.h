@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QTranslator>
 #include <functional>
 
 #include "ui/services.h"
 
 class QApplication;
+class QCoreApplication;
 
 namespace qtui {
 
@@ -17,6 +19,17 @@ class QtProgramEnd final : public ui::ProgramEnd {
 
  private:
   bool ended_ = false;
+};
+
+// Qt's own texts, such as the context menu of every text box, in Russian like
+// all the program's texts, whatever the system's language, for as long as this
+// lives. Where Qt's translation is not installed they stay in English.
+class RussianQtTexts final {
+ public:
+  explicit RussianQtTexts(QCoreApplication& app);
+
+ private:
+  QTranslator translator_;
 };
 
 // Runs the quiz with its real windows, dialogs, clock, random numbers and files:

@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "qt/pictures.h"
@@ -39,12 +40,35 @@ QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The screens name Windows faces. Where one is missing, faces of about its
+// widths with Cyrillic letters stand in, first choice first; DejaVu Sans, last,
+// has those letters everywhere. Arial's serve every face not listed.
+constexpr std::string_view kArialStandIns[] = {"Liberation Sans", "DejaVu Sans"};
+// MS Sans Serif sets narrower than Arial, and the boxes drawn for it are sized
+// to that: the date and time on the results screen, as a Russian system writes
+// them, just fill the width of their box.
+constexpr std::string_view kSansSerifStandIns[] = {"Liberation Sans Narrow", "Liberation Sans",
+                                                   "DejaVu Sans"};
+
+struct StandIns {
+  std::string_view face;
+  std::span<const std::string_view> families;
+};
+
+constexpr StandIns kStandIns[] = {{"MS Sans Serif", kSansSerifStandIns}};
+
+std::span<const std::string_view> standInsFor(std::string_view face) {
+  for (const StandIns& standIns : kStandIns) {
+    if (standIns.face == face) return standIns.families;
+  }
+  return kArialStandIns;
+}
+
 QFont fontOf(const ui::Font& design) {
   QFont font;
-  // The screens name Windows faces; the fallbacks make sure that a face with
-  // Cyrillic letters is found wherever those are missing.
-  font.setFamilies(
-      {fromUtf8(design.name), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QStringList families{fromUtf8(design.name)};
+  for (std::string_view family : standInsFor(design.name)) families << fromUtf8(family);
+  font.setFamilies(families);
   if (design.points > 0) font.setPointSizeF(design.points);
   font.setBold(design.bold);
   font.setItalic(false);

@@ -4,23 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "qt/pictures.h"
 #include "qt/qt_clock.h"
@@ -43,6 +54,52 @@ using qt_testing::plain;
 using qt_testing::RealProgram;
 using qt_testing::screen;
 using qt_testing::shownWindows;
+
+// The texts of a text box's own context menu as they read, without their
+// mnemonics and shortcuts; separators have none.
+std::vector<std::string> contextMenuTexts(QWidget* box) {
+  std::unique_ptr<QMenu> menu;
+  if (auto* line = qobject_cast<QLineEdit*>(box)) {
+    menu.reset(line->createStandardContextMenu());
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) {
+    menu.reset(edit->createStandardContextMenu());
+  }
+  std::vector<std::string> texts;
+  if (!menu) {
+    ADD_FAILURE() << "not a text box";
+    return texts;
+  }
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    texts.push_back(action->text().section(QLatin1Char('\t'), 0, 0).remove('&').toStdString());
+  }
+  return texts;
+}
+
+// A Russian system's clock, stopped at one moment. It writes dates and times
+// as the real clock does in the system's formats.
+class RussianClock final : public ui::Clock {
+ public:
+  explicit RussianClock(const ui::LocalDateTime& moment) : moment_(moment) {}
+
+  ui::LocalDateTime now() const override { return moment_; }
+  double secondsSinceMidnight() const override {
+    return moment_.hour * 3600.0 + moment_.minute * 60.0 + moment_.second;
+  }
+  std::string shortDate(const ui::LocalDateTime& moment) const override {
+    const QDate date(moment.year, moment.month, moment.day);
+    return russian_.toString(date, QLocale::ShortFormat).toStdString();
+  }
+  std::string longTime(const ui::LocalDateTime& moment) const override {
+    const QTime time(moment.hour, moment.minute, moment.second);
+    const QString format = qtui::withoutTimeZone(russian_.timeFormat(QLocale::LongFormat));
+    return russian_.toString(time, format).toStdString();
+  }
+
+ private:
+  ui::LocalDateTime moment_;
+  QLocale russian_{QLocale::Russian};
+};
 
 TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {
   start();
@@ -171,6 +228,35 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   EXPECT_EQ(qtui::pictureDecodeCount(), decodes);  // the fresh title screen shares the picture
 }
 
+TEST_F(RealProgram, ARussianSystemsDateAndTimeShowOnOneLineOfTheResultsDateBox) {
+  // Two-digit days, months and hours: the widest the date and time get.
+  RussianClock clock({2026, 12, 30, 22, 31, 9});
+  start(clock);
+  registerAs(QStringLiteral("Анна"));
+  QTest::mouseClick(control<QPushButton>(screen("Form4"), "Command2"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+  QWidget* results = screen("Form5");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+  auto* box = control<QPlainTextEdit>(results, "Text3");
+  ASSERT_NE(box, nullptr);
+  const QString shown = box->toPlainText();
+  ASSERT_EQ(shown, QStringLiteral("30.12.2026 22:31:09"));
+
+  const QTextDocument* document = box->document();
+  const qreal margin = document->documentMargin();
+  const int advance = QFontMetrics(box->font()).horizontalAdvance(shown);
+  EXPECT_LE(advance, box->viewport()->width() - 2 * margin)
+      << "in " << QFontInfo(box->font()).family().toStdString();
+  ASSERT_EQ(document->blockCount(), 1);
+  const QTextBlock block = document->firstBlock();
+  // Asking for the block's place lays it out.
+  const QRectF place = document->documentLayout()->blockBoundingRect(block);
+  ASSERT_NE(block.layout(), nullptr);
+  EXPECT_EQ(block.layout()->lineCount(), 1);
+  // Below the top margin, the line ends inside the box.
+  EXPECT_LE(margin + place.height(), box->viewport()->height());
+}
+
 TEST_F(RealProgram, TheRealTwoSecondPauseLeadsToTheNextQuestion) {
   writeBank(testing_support::firstIsRight());
   start();
@@ -258,6 +344,55 @@ TEST_F(RealProgram, ABadBankShowsItsMessageAndEndsTheProgram) {
             QStringLiteral("Не удалось открыть файл вопросов WoprAn.txt: файл не найден."));
   EXPECT_TRUE(end_.ended());
   EXPECT_TRUE(eventually([] { return shownWindows() == 0; }));
+}
+
+TEST(QuizStartUp, PutsQtsOwnTextsOfEveryKindOfTextBoxInRussian) {
+  struct Row {
+    const char* box;
+    std::vector<std::string> texts;
+  };
+  std::vector<Row> rows;
+  ParticipantScript script;
+  script.then([&rows](QWidget* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    rows.push_back({"the registration box", contextMenuTexts(edit)});
+    QTest::keyClicks(edit, "Olya");
+    qt_testing::pressButton(dialog, QStringLiteral("OK"));
+  });
+  script.press(QStringLiteral("Да"));
+  // Should the quiz screen not come, the program ends instead of waiting.
+  QTimer safety;
+  safety.setSingleShot(true);
+  QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  safety.start(10000);
+
+  const int status = qtui::runQuiz(*qApp, [&rows] {
+    // The participant's clicks come once the event loop runs.
+    QTimer::singleShot(0, [&rows] {
+      QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command2"), Qt::LeftButton);
+      if (!eventually([] { return screen("Form4") != nullptr; })) return;
+      QWidget* quiz = screen("Form4");
+      rows.push_back({"a one-line box", contextMenuTexts(control(quiz, "Text3"))});
+      rows.push_back({"a multi-line box", contextMenuTexts(control(quiz, "Text1"))});
+      QTest::mouseClick(control<QPushButton>(quiz, "Command3"), Qt::LeftButton);
+    });
+  });
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(script.done());
+
+  const std::vector<std::string> english = {"Undo",  "Redo",   "Cut",       "Copy",
+                                            "Paste", "Delete", "Select All"};
+  ASSERT_EQ(rows.size(), 3u);
+  for (const Row& row : rows) {
+    const auto has = [&row](const std::string& text) {
+      return std::find(row.texts.begin(), row.texts.end(), text) != row.texts.end();
+    };
+    EXPECT_TRUE(has("Копировать")) << row.box;
+    EXPECT_TRUE(has("Вставить")) << row.box;
+    for (const std::string& text : english) EXPECT_FALSE(has(text)) << row.box << ": " << text;
+  }
 }
 
 long residentKilobytes() {

@@ -94,9 +94,11 @@ class RealProgram : public ::testing::Test {
 
   void writeBank(const std::string& bytes) { directory_.writeBank(bytes); }
 
-  void start() {
+  void start() { start(clock_); }
+  // With another clock in place of the real one.
+  void start(ui::Clock& clock) {
     program_ = std::make_unique<screens::Program>(
-        windows_, end_, screens::Services{dialogs_, clock_, random_, files_});
+        windows_, end_, screens::Services{dialogs_, clock, random_, files_});
     program_->start();
     ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
   }
@@ -122,6 +124,8 @@ class RealProgram : public ::testing::Test {
 
   // The program reads its bank from the current directory; it goes last.
   testing_support::TemporaryDirectory directory_;
+  // Qt's own texts as the program has them.
+  qtui::RussianQtTexts qtTexts_{*QCoreApplication::instance()};
   qtui::QtWindowSystem windows_;
   qtui::QtDialogs dialogs_;
   qtui::QtClock clock_;

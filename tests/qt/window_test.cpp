@@ -29,6 +29,7 @@
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "qt_helpers.h"
+#include "screens/results_screen.h"
 #include "ui/design.h"
 #include "ui/services.h"
 
@@ -257,6 +258,33 @@ TEST_F(QtWindowTest, FontsAreTheDesignSizesInFacesWithCyrillicLetters) {
     EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), row.points) << row.name;
     EXPECT_EQ(widget->font().bold(), row.bold) << row.name;
     EXPECT_FALSE(widget->font().italic()) << row.name;
+  }
+}
+
+TEST_F(QtWindowTest, WindowsFacesShowInStandInsOfTheirWidths) {
+  // The results screen's boxes are MS Sans Serif 12 pt bold.
+  qtui::QtWindowSystem system;
+  RecordingEvents events;
+  std::unique_ptr<ui::Window> results = system.createWindow(screens::Form5::designTable(), events);
+  QWidget* resultsForm = static_cast<qtui::QtWindow&>(*results).widget();
+  struct Row {
+    QWidget* form;
+    const char* name;
+    const char* family;
+    const char* style;
+  };
+  const Row rows[] = {
+      {resultsForm, "Text3", "Liberation Sans Narrow", "Bold"},
+      {form_, "Command1", "Liberation Sans Narrow", "Regular"},
+      {resultsForm, "Label14", "Liberation Sans", "Bold"},
+      {form_, "Text1", "Liberation Sans", "Regular"},
+  };
+  for (const Row& row : rows) {
+    QWidget* widget = row.form->findChild<QWidget*>(QLatin1String(row.name));
+    ASSERT_NE(widget, nullptr) << row.name;
+    const QFontInfo face(widget->font());
+    EXPECT_EQ(face.family().toStdString(), row.family) << row.name;
+    EXPECT_EQ(face.styleName().toStdString(), row.style) << row.name;
   }
 }
 
