@@ -20,6 +20,7 @@ struct Centring {
   const char* name;
   ui::SizeTwips screen;
   float left, top;
+  friend void PrintTo(const Centring& c, std::ostream* os) { *os << c.name; }
 };
 
 class HelpScreenCentring : public ::testing::TestWithParam<Centring> {};

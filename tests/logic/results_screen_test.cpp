@@ -87,6 +87,7 @@ TEST(ResultsScreen, AfterAnEarlierQuizANewParticipantStartsFromNothing) {
 struct Band {
   int points;
   std::string_view grade;
+  friend void PrintTo(const Band& c, std::ostream* os) { *os << c.points << " points"; }
 };
 
 class ResultsGrade : public ::testing::TestWithParam<Band> {};
