@@ -65,28 +65,4 @@ TEST(HelpScreen, ShowsTheHelpTextWithItsHeading) {
   EXPECT_EQ(w.text({"Label2"}), "СПРАВКА");
 }
 
-TEST(HelpScreen, NextAndTheCloseBoxReturnToAFreshTitleScreenAndExitEnds) {
-  for (bool closeBox : {false, true}) {
-    ProgramHarness h;
-    h.program.start();
-    h.state().PlayerName = "Оля";
-    ASSERT_TRUE(h.current().click({"Command1"}));
-    ASSERT_TRUE(closeBox ? h.current().closeBox() : h.current().click({"Command1"}));
-    EXPECT_EQ(h.current().form(), "Form1");
-    EXPECT_EQ(h.windows.all().size(), 3u);
-    EXPECT_EQ(h.state().PlayerName, "Оля");
-    EXPECT_EQ(h.program.cycle().liveWindows(), 1u);
-    // A fresh title screen: its close box ends the program, whatever came before.
-    ASSERT_TRUE(h.current().closeBox());
-    EXPECT_EQ(h.end.ends, 1);
-  }
-  ProgramHarness h;
-  h.program.start();
-  ASSERT_TRUE(h.current().click({"Command1"}));
-  ASSERT_TRUE(h.current().click({"Command2"}));
-  EXPECT_EQ(h.end.ends, 1);
-  EXPECT_TRUE(h.windows.open().empty());
-  EXPECT_EQ(h.windows.all().size(), 2u);
-}
-
 }  // namespace

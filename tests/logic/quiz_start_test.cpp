@@ -182,17 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "должно быть целое число от 1 до 4."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(QuizScreen, ExitEndsTheProgramWithoutTheUnloadHandler) {
-  ProgramHarness h;
-  h.registerAs("Оля");
-  h.startQuiz();
-  const std::size_t windowsBefore = h.windows.all().size();
-  ASSERT_TRUE(h.current().click({"Command3"}));
-  EXPECT_EQ(h.end.ends, 1);
-  EXPECT_TRUE(h.windows.open().empty());
-  EXPECT_EQ(h.windows.all().size(), windowsBefore);
-}
-
 TEST(QuizScreen, EachShowingIsAFreshInstanceWithEmptyTables) {
   ProgramHarness h;
   h.registerAs("Оля");

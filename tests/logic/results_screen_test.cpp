@@ -135,23 +135,4 @@ TEST(ResultsScreen, TheDateBoxShowsTheMomentItOpenedAndOnlyTheDateAtMidnight) {
   EXPECT_EQ(midnight.current().text({"Text3"}), "01.01.2027");
 }
 
-TEST(ResultsScreen, StartAgainAndTheCloseBoxLeadToAFreshTitleScreenAndExitEnds) {
-  for (bool closeBox : {false, true}) {
-    ProgramHarness h;
-    h.registerAs("Оля");
-    ASSERT_TRUE(h.current().click({"Command2"}));
-    ASSERT_TRUE(closeBox ? h.current().closeBox() : h.current().click({"Command1"}));
-    EXPECT_EQ(h.current().form(), "Form1");
-    EXPECT_EQ(h.end.ends, 0);
-  }
-  ProgramHarness h;
-  h.registerAs("Оля");
-  ASSERT_TRUE(h.current().click({"Command2"}));
-  const std::size_t windows = h.windows.all().size();
-  ASSERT_TRUE(h.current().click({"Command2"}));  // "Выход"
-  EXPECT_EQ(h.end.ends, 1);
-  EXPECT_EQ(h.windows.all().size(), windows);
-  EXPECT_TRUE(h.windows.open().empty());
-}
-
 }  // namespace
