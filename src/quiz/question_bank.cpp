@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "quiz/bank_file.h"
+#include "quiz/blanks.h"
 
 namespace quiz {
 
@@ -58,14 +59,7 @@ std::string correctAnswerFault(int record, const std::string& text) {
          "\" — должно быть целое число от 1 до 4.";
 }
 
-bool isBlank(int c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
-
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Windows-1251 to UTF-8 through the C library.
 class Cp1251Decoder {

@@ -32,6 +32,8 @@ constexpr ControlRef Command5{"Command5"};
 constexpr ControlRef Timer1{"Timer1"};
 constexpr ControlRef Timer2{"Timer2"};
 constexpr ControlRef Text2(int index) { return {"Text2", index}; }
+// An answer box by a computed index, made a whole number as any index is.
+ControlRef Text2(const Variant& index) { return Text2(static_cast<int>(index.toIndex())); }
 
 constexpr std::string_view kInvitation = "Нажми на кнопку Тест и отвечай на вопросы!";
 constexpr std::string_view kPressResults = "Нажми на кнопку РЕЗУЛЬТАТ";
@@ -264,14 +266,12 @@ void Form4::Wopros(const Variant& position) {
   hide(Text6);
   setText(Text6, "");
   for (LoopIndex = 0; LoopIndex.number() <= 3; LoopIndex = LoopIndex + 1) {
-    enable(Text2(static_cast<int>(LoopIndex.toIndex())));
+    enable(Text2(LoopIndex));
   }
   const Variant record = element(QuestionOrder, position, 1, 30);
   setText(Text1, position.plain() + ". " + element(QuestionText, record, 1, 30).plain());
   for (LoopIndex = 0; LoopIndex.number() <= 3; LoopIndex = LoopIndex + 1) {
-    auto& answers = element(AnswerText, record, 1, 30);
-    setText(Text2(static_cast<int>(LoopIndex.toIndex())),
-            answers[static_cast<std::size_t>(LoopIndex.toIndex() + 1)]);
+    setText(Text2(LoopIndex), element(element(AnswerText, record, 1, 30), LoopIndex + 1, 1, 4));
   }
 }
 
@@ -283,7 +283,7 @@ void Form4::Text2_Click(int index) {
   ChosenAnswer = index + 1;
   // Closing the question first keeps the pause free of a second answer.
   for (LoopIndex = 0; LoopIndex.number() <= 3; LoopIndex = LoopIndex + 1) {
-    disable(Text2(static_cast<int>(LoopIndex.toIndex())));
+    disable(Text2(LoopIndex));
   }
   const Variant record = currentRecord();
   if (currentCorrectAnswer() == ChosenAnswer) {
@@ -356,7 +356,7 @@ void Form4::Command4_Click() {
   } while (currentCorrectAnswer() == KeptWrongAnswer);
   for (LoopIndex = 1; LoopIndex.number() <= 4; LoopIndex = LoopIndex + 1) {
     if (!(LoopIndex == KeptWrongAnswer) && !(LoopIndex == currentCorrectAnswer())) {
-      setText(Text2(static_cast<int>(LoopIndex.toIndex()) - 1), "");
+      setText(Text2(LoopIndex - 1), "");
     }
   }
   disable(Command4);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "quiz/blanks.h"
 #include "ui/runtime_error.h"
 
 namespace quiz {
@@ -11,12 +12,6 @@ namespace quiz {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 [[noreturn]] void typeMismatch() { throw ui::RuntimeError("Несоответствие типов"); }
 

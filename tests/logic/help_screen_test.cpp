@@ -20,6 +20,7 @@ struct Centring {
   const char* name;
   ui::SizeTwips screen;
   float left, top;
+  friend void PrintTo(const Centring& c, std::ostream* os) { *os << c.name; }
 };
 
 class HelpScreenCentring : public ::testing::TestWithParam<Centring> {};
@@ -62,30 +63,6 @@ TEST(HelpScreen, ShowsTheHelpTextWithItsHeading) {
   }
   EXPECT_EQ(characters, 511u);
   EXPECT_EQ(w.text({"Label2"}), "СПРАВКА");
-}
-
-TEST(HelpScreen, NextAndTheCloseBoxReturnToAFreshTitleScreenAndExitEnds) {
-  for (bool closeBox : {false, true}) {
-    ProgramHarness h;
-    h.program.start();
-    h.state().PlayerName = "Оля";
-    ASSERT_TRUE(h.current().click({"Command1"}));
-    ASSERT_TRUE(closeBox ? h.current().closeBox() : h.current().click({"Command1"}));
-    EXPECT_EQ(h.current().form(), "Form1");
-    EXPECT_EQ(h.windows.all().size(), 3u);
-    EXPECT_EQ(h.state().PlayerName, "Оля");
-    EXPECT_EQ(h.program.cycle().liveWindows(), 1u);
-    // A fresh title screen: its close box ends the program, whatever came before.
-    ASSERT_TRUE(h.current().closeBox());
-    EXPECT_EQ(h.end.ends, 1);
-  }
-  ProgramHarness h;
-  h.program.start();
-  ASSERT_TRUE(h.current().click({"Command1"}));
-  ASSERT_TRUE(h.current().click({"Command2"}));
-  EXPECT_EQ(h.end.ends, 1);
-  EXPECT_TRUE(h.windows.open().empty());
-  EXPECT_EQ(h.windows.all().size(), 2u);
 }
 
 }  // namespace

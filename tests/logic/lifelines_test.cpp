@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_harness.h"
+#include "support/variant_printer.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ constexpr ControlRef Text2(int i) { return {"Text2", i}; }
 struct FiftyFifty {
   int correct;
   std::vector<int> draws;  // the last differs from the correct answer
+  friend void PrintTo(const FiftyFifty& c, std::ostream* os) {
+    *os << "correct answer " << c.correct << ", draws";
+    for (int d : c.draws) *os << " " << d;
+  }
 };
 
 class FiftyFiftyDraws : public ::testing::TestWithParam<FiftyFifty> {};
@@ -34,7 +39,7 @@ TEST_P(FiftyFiftyDraws, EmptiesExactlyTheTwoOtherWrongAnswersAndCostsTwoPoints) 
   ASSERT_TRUE(h.current().click(Command4));
 
   EXPECT_EQ(h.random.drawn - drawnBefore, static_cast<int>(c.draws.size()));
-  EXPECT_TRUE(h.random.seeds.size() == 1u);  // the quiz's sequence goes on unseeded
+  EXPECT_EQ(h.random.seeds.size(), 1u);  // the quiz's sequence goes on unseeded
   const int kept = c.draws.back();
   for (int answer = 1; answer <= 4; ++answer) {
     auto& w = h.current();
@@ -43,7 +48,7 @@ TEST_P(FiftyFiftyDraws, EmptiesExactlyTheTwoOtherWrongAnswersAndCostsTwoPoints) 
     EXPECT_TRUE(w.visible(Text2(answer - 1)));
     EXPECT_TRUE(w.enabled(Text2(answer - 1)));
   }
-  EXPECT_TRUE(h.state().Score == -2);
+  EXPECT_EQ(h.state().Score, -2);
   EXPECT_FALSE(h.current().enabled(Command4));
   EXPECT_EQ(h.current().text(Text3), "");  // the points show with the next answer
 }
@@ -75,7 +80,7 @@ TEST(Lifelines, HelpShowsTheCorrectAnswerAloneForTwoPoints) {
   ASSERT_TRUE(h.current().click(Command5));
   EXPECT_TRUE(h.current().visible(Text5));
   EXPECT_EQ(h.current().text(Text5), "Ответ 3.3");
-  EXPECT_TRUE(h.state().Score == -2);
+  EXPECT_EQ(h.state().Score, -2);
   EXPECT_FALSE(h.current().enabled(Command5));
   EXPECT_FALSE(h.current().click(Command5));
 }
@@ -89,7 +94,7 @@ TEST(Lifelines, BothOnOneQuestionInEitherOrderCostFourPoints) {
     ASSERT_TRUE(h.current().click(helpFirst ? Command5 : Command4));
     ASSERT_TRUE(h.current().click(helpFirst ? Command4 : Command5));
     auto& w = h.current();
-    EXPECT_TRUE(h.state().Score == -4);
+    EXPECT_EQ(h.state().Score, -4);
     EXPECT_EQ(w.text(Text5), "Ответ 1.1");
     EXPECT_EQ(w.text(Text2(0)), "Ответ 1.1");
     EXPECT_EQ(w.text(Text2(1)), "");
@@ -113,7 +118,7 @@ TEST(Lifelines, InThePauseTheyActOnTheAnsweredQuestionUntilTheNextOne) {
   EXPECT_EQ(w.text(Text2(1)), "");
   EXPECT_EQ(w.text(Text2(2)), "");
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.enabled(Text2(i)));
-  EXPECT_TRUE(h.state().Score == -4);
+  EXPECT_EQ(h.state().Score, -4);
 
   ASSERT_TRUE(w.tick({"Timer1"}));
   EXPECT_FALSE(w.visible(Text5));

@@ -49,10 +49,10 @@ std::string records(int first, int last) {
   return text;
 }
 
-std::string repeat(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
+std::string repeat(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
 }
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to) {

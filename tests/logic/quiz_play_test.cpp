@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_harness.h"
+#include "support/variant_printer.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Scoring {
   int streak;
   int rightCount;
   int missStreak;
+  friend void PrintTo(const Scoring& c, std::ostream* os) { *os << c.name; }
 };
 
 class QuizScoring : public ::testing::TestWithParam<Scoring> {};
@@ -37,10 +39,10 @@ TEST_P(QuizScoring, PointsAndCountsFollowTheAnswers) {
   h.registerAs("Оля");
   h.startQuiz(inOrder(), firstIsRight());
   h.answer(c.answers);
-  EXPECT_TRUE(h.state().Score == c.score) << h.state().Score.plain();
-  EXPECT_TRUE(h.state().Streak == c.streak);
+  EXPECT_EQ(h.state().Score, c.score);
+  EXPECT_EQ(h.state().Streak, c.streak);
   EXPECT_EQ(h.state().RightCount, c.rightCount);
-  EXPECT_TRUE(h.state().MissStreak == c.missStreak);
+  EXPECT_EQ(h.state().MissStreak, c.missStreak);
   if (c.missStreak < 10) {
     EXPECT_EQ(h.current().text(Text3), " " + std::to_string(c.score));
     EXPECT_TRUE(h.current().running(Timer1));
@@ -92,7 +94,7 @@ TEST(QuizScreen, ThePauseEndsInTheNextQuestionAndOneTickOnly) {
   ASSERT_TRUE(w.tick(Timer1));
   EXPECT_FALSE(w.running(Timer1));
   EXPECT_FALSE(w.tick(Timer1));
-  EXPECT_TRUE(h.state().QuestionNo == 2);
+  EXPECT_EQ(h.state().QuestionNo, 2);
   EXPECT_EQ(w.text(Text1), "2. Вопрос 2");
   EXPECT_TRUE(w.visible(Text4));
   EXPECT_EQ(w.text(Text4), "");
@@ -115,7 +117,7 @@ TEST(QuizScreen, AfterTheTenthPauseTheScreenAsksForTheResults) {
                                       "hide Text2(2)", "hide Text2(3)", "hide Text3", "hide Text4",
                                       "disable Command4", "disable Command5", "show Label3",
                                       "text Label3=Нажми на кнопку РЕЗУЛЬТАТ", "stop Timer1"}));
-  EXPECT_TRUE(h.state().QuestionNo == 11);
+  EXPECT_EQ(h.state().QuestionNo, 11);
   EXPECT_TRUE(w.visible(Text6));  // the note on the tenth question stays
   EXPECT_FALSE(w.enabled({"Command1"}));
   EXPECT_TRUE(w.enabled({"Command2"}));
@@ -139,7 +141,7 @@ TEST(QuizScreen, TenMissesEndTheQuizAtOnceAndOpenTheResultsSevenSecondsLater) {
   EXPECT_FALSE(w.enabled({"Command5"}));
   EXPECT_TRUE(w.running(Timer2));
   EXPECT_FALSE(w.running(Timer1));
-  EXPECT_TRUE(h.state().QuestionNo == 11);
+  EXPECT_EQ(h.state().QuestionNo, 11);
 
   ASSERT_TRUE(w.tick(Timer2));
   EXPECT_TRUE(w.destroyed());
@@ -157,11 +159,11 @@ TEST(QuizScreen, ANewQuizScreenStartsFromZero) {
   ASSERT_TRUE(h.current().click({"Command2"}));
   ASSERT_TRUE(h.current().click({"Command1"}));  // "Начать  заново"
   h.registerOnTitle("Катя");
-  EXPECT_TRUE(h.state().Score == 0);
-  EXPECT_TRUE(h.state().Streak == 0);
-  EXPECT_TRUE(h.state().MissStreak == 0);
+  EXPECT_EQ(h.state().Score, 0);
+  EXPECT_EQ(h.state().Streak, 0);
+  EXPECT_EQ(h.state().MissStreak, 0);
   EXPECT_EQ(h.state().RightCount, 0);
-  EXPECT_TRUE(h.state().QuestionNo == 1);
+  EXPECT_EQ(h.state().QuestionNo, 1);
 }
 
 }  // namespace

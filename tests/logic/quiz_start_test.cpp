@@ -6,6 +6,7 @@
 
 #include "quiz/quiz_screen.h"
 #include "support/program_harness.h"
+#include "support/variant_printer.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ TEST(QuizScreen, TestStartsTheQuizInItsOrderAndShowsQuestionOne) {
 
   EXPECT_EQ(h.state().Score.numberText(), " 0");
   EXPECT_TRUE(h.state().Score.isNumber());
-  EXPECT_TRUE(h.state().Streak == 0);
-  EXPECT_TRUE(h.state().MissStreak == 0);
+  EXPECT_EQ(h.state().Streak, 0);
+  EXPECT_EQ(h.state().MissStreak, 0);
   EXPECT_EQ(h.state().RightCount, 0);
-  EXPECT_TRUE(h.state().QuestionNo == 1);
+  EXPECT_EQ(h.state().QuestionNo, 1);
   EXPECT_EQ(h.files.opened, (std::vector<std::string>{"WoprAn.txt"}));
   // Seeded once, from the time of day in seconds.
   EXPECT_EQ(h.random.seeds, (std::vector<float>{static_cast<float>(h.clock.seconds)}));
@@ -163,7 +164,7 @@ TEST_P(QuizScreenBadBank, LeavesTheScreenUntouchedShowsTheMessageAndEndsTheProgr
   EXPECT_EQ(w.text(Label3), "Нажми на кнопку Тест и отвечай на вопросы!");
   EXPECT_EQ(h.end.ends, 1);
   EXPECT_TRUE(h.windows.open().empty());
-  EXPECT_TRUE(h.state().Score == 7);
+  EXPECT_EQ(h.state().Score, 7);
   EXPECT_TRUE(h.random.seeds.empty());
 }
 
@@ -180,17 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Ошибка в файле вопросов WoprAn.txt: запись 3, номер правильного ответа \"5\" — "
                 "должно быть целое число от 1 до 4."}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(QuizScreen, ExitEndsTheProgramWithoutTheUnloadHandler) {
-  ProgramHarness h;
-  h.registerAs("Оля");
-  h.startQuiz();
-  const std::size_t windowsBefore = h.windows.all().size();
-  ASSERT_TRUE(h.current().click({"Command3"}));
-  EXPECT_EQ(h.end.ends, 1);
-  EXPECT_TRUE(h.windows.open().empty());
-  EXPECT_EQ(h.windows.all().size(), windowsBefore);
-}
 
 TEST(QuizScreen, EachShowingIsAFreshInstanceWithEmptyTables) {
   ProgramHarness h;

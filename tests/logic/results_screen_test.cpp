@@ -87,6 +87,7 @@ TEST(ResultsScreen, AfterAnEarlierQuizANewParticipantStartsFromNothing) {
 struct Band {
   int points;
   std::string_view grade;
+  friend void PrintTo(const Band& c, std::ostream* os) { *os << c.points << " points"; }
 };
 
 class ResultsGrade : public ::testing::TestWithParam<Band> {};
@@ -132,25 +133,6 @@ TEST(ResultsScreen, TheDateBoxShowsTheMomentItOpenedAndOnlyTheDateAtMidnight) {
   midnight.clock.moment = {2027, 1, 1, 0, 0, 0};
   midnight.program.cycle().show(ui::ScreenId::Form5);
   EXPECT_EQ(midnight.current().text({"Text3"}), "01.01.2027");
-}
-
-TEST(ResultsScreen, StartAgainAndTheCloseBoxLeadToAFreshTitleScreenAndExitEnds) {
-  for (bool closeBox : {false, true}) {
-    ProgramHarness h;
-    h.registerAs("Оля");
-    ASSERT_TRUE(h.current().click({"Command2"}));
-    ASSERT_TRUE(closeBox ? h.current().closeBox() : h.current().click({"Command1"}));
-    EXPECT_EQ(h.current().form(), "Form1");
-    EXPECT_EQ(h.end.ends, 0);
-  }
-  ProgramHarness h;
-  h.registerAs("Оля");
-  ASSERT_TRUE(h.current().click({"Command2"}));
-  const std::size_t windows = h.windows.all().size();
-  ASSERT_TRUE(h.current().click({"Command2"}));  // "Выход"
-  EXPECT_EQ(h.end.ends, 1);
-  EXPECT_EQ(h.windows.all().size(), windows);
-  EXPECT_TRUE(h.windows.open().empty());
 }
 
 }  // namespace

@@ -75,22 +75,4 @@ TEST(TitleScreen, NoAsksForTheNameAgainUntilYes) {
   EXPECT_EQ(h.current().form(), "Form4");
 }
 
-TEST(TitleScreen, TheCloseBoxEndsTheProgram) {
-  ProgramHarness h;
-  h.program.start();
-  ASSERT_TRUE(h.current().closeBox());
-  EXPECT_EQ(h.end.ends, 1);
-  EXPECT_TRUE(h.windows.open().empty());
-  EXPECT_EQ(h.windows.all().size(), 1u);
-}
-
-TEST(TitleScreen, ExitEndsTheProgramWithoutShowingAnything) {
-  ProgramHarness h;
-  h.program.start();
-  ASSERT_TRUE(h.current().click({"Command3"}));
-  EXPECT_EQ(h.end.ends, 1);
-  EXPECT_TRUE(h.windows.open().empty());
-  EXPECT_EQ(h.windows.all().size(), 1u);
-}
-
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "support/variant_printer.h"
 #include "ui/runtime_error.h"
 
 namespace quiz {
@@ -20,8 +21,8 @@ TEST(Variant, EmptyCountsAsZeroInArithmeticAndComparisons) {
   const Variant empty;
   EXPECT_TRUE(empty.isEmpty());
   EXPECT_EQ(empty.number(), 0);
-  EXPECT_TRUE(empty == 0.0);
-  EXPECT_FALSE(empty == 1.0);
+  EXPECT_EQ(empty, 0.0);
+  EXPECT_NE(empty, 1.0);
   EXPECT_TRUE(empty < 1);
   EXPECT_FALSE(empty < 0);
   const Variant sum = empty + 1;
@@ -31,18 +32,18 @@ TEST(Variant, EmptyCountsAsZeroInArithmeticAndComparisons) {
 }
 
 TEST(Variant, NumbersCompareByValueWhateverTheirWidth) {
-  EXPECT_TRUE(Variant(2) == Variant(2.0));
-  EXPECT_TRUE(Variant(2.0) == 2);
-  EXPECT_FALSE(Variant(2) == Variant(2.5));
+  EXPECT_EQ(Variant(2), Variant(2.0));
+  EXPECT_EQ(Variant(2.0), 2);
+  EXPECT_NE(Variant(2), Variant(2.5));
   EXPECT_TRUE(Variant(-1) < 0);
 }
 
 TEST(Variant, NumberAndTextAreNeverEqualEvenWhenTheTextReadsAsTheNumber) {
-  EXPECT_FALSE(text("2") == Variant(2));
-  EXPECT_FALSE(Variant(2) == text("2"));
-  EXPECT_FALSE(text("2") == 2.0);
-  EXPECT_TRUE(text("2") == text("2"));
-  EXPECT_FALSE(text("2") == text("2.0"));
+  EXPECT_NE(text("2"), Variant(2));
+  EXPECT_NE(Variant(2), text("2"));
+  EXPECT_NE(text("2"), 2.0);
+  EXPECT_EQ(text("2"), text("2"));
+  EXPECT_NE(text("2"), text("2.0"));
 }
 
 TEST(Variant, IndexIsTheNearestWholeNumber) {
