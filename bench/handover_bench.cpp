@@ -127,15 +127,16 @@ void click(const char* form, const char* button) {
 
 int runProgram(QApplication& app, int cycles) {
   InstantDialogs dialogs;
+  qtui::QuizProgram program(app, {.dialogs = &dialogs});
   std::vector<double> toResults, toTitle;
   Driver driver({{[] { click("Form1", "Command2"); }, "Form4", nullptr},  // "Регистрация"
                  {[] { click("Form4", "Command2"); }, "Form5", &toResults},  // "Результат"
                  {[] { click("Form5", "Command1"); }, "Form1", &toTitle}},  // "Начать  заново"
                 cycles);
   driver.start("Form1");
-  int decodesAtStart = 0;
-  const int status = qtui::runQuiz(
-      app, [&decodesAtStart] { decodesAtStart = qtui::pictureDecodeCount(); }, &dialogs);
+  program.start();
+  const int decodesAtStart = qtui::pictureDecodeCount();
+  const int status = program.run();
   if (status != 0 || !driver.finished()) return 1;
 
   std::printf("program_results_ms %.3f\n", bench::median(toResults));

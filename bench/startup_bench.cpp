@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -52,16 +51,17 @@ int startProgram(int argc, char* argv[]) {
   QApplication app(argc, argv);
   bench::FirstPaint watch;
   watch.expect(QStringLiteral("Form1"), reportStartUp);
-  bool titleShown = false;
-  const int status = qtui::runQuiz(app, [&titleShown] {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    titleShown = std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
-      return w->isVisible() && w->objectName() == QStringLiteral("Form1");
-    });
-    if (!titleShown) QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+  qtui::QuizProgram program(app);
+  program.start();
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const bool titleShown = std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+    return w->isVisible() && w->objectName() == QStringLiteral("Form1");
   });
-  if (!titleShown) std::fputs("the title screen did not appear\n", stderr);
-  return titleShown ? status : 1;
+  if (!titleShown) {
+    std::fputs("the title screen did not appear\n", stderr);
+    return 1;
+  }
+  return program.run();
 }
 
 int startFloor(int argc, char* argv[]) {
