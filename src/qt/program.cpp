@@ -30,7 +30,8 @@ QuizProgram::QuizProgram(QApplication& app, Replacements replacements)
                 replacements.clock ? *replacements.clock : clock_, random_, files_}) {
   // The program ends itself: when an unload leaves no screen, and on "Выход".
   app.setQuitOnLastWindowClosed(false);
-  app.setApplicationName(QStringLiteral("Квизор"));
+  app.setApplicationName(QString::fromUtf8(ui::kApplicationTitle.data(),
+                                           static_cast<qsizetype>(ui::kApplicationTitle.size())));
 }
 
 void QuizProgram::start() { program_.start(); }

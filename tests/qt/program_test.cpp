@@ -112,6 +112,12 @@ TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {
   EXPECT_EQ(shownWindows(), 1);
 }
 
+TEST_F(RealProgram, GoesByTheQuizsTitleAsTheApplicationsName) {
+  QCoreApplication::setApplicationName(QStringLiteral("qt_tests"));
+  start();
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Квизор"));
+}
+
 TEST_F(RealProgram, BuildsEveryScreenAheadWhileTheTitleScreenWaits) {
   start();
   ASSERT_TRUE(eventually([this] { return windows().spareWindows() == 4; }));
