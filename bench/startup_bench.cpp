@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "qt/pictures.h"
 #include "qt/program.h"
 
 namespace {
@@ -68,7 +69,8 @@ int startFloor(int argc, char* argv[]) {
   QApplication app(argc, argv);
   bench::FirstPaint watch;
   watch.expect(QStringLiteral("Form1"), reportStartUp);
-  bench::BareWindow window(QStringLiteral("Form1"), ui::Picture::Title);
+  qtui::Pictures pictures;
+  bench::BareWindow window(QStringLiteral("Form1"), pictures, ui::Picture::Title);
   return app.exec();
 }
 

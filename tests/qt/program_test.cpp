@@ -221,13 +221,13 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   EXPECT_TRUE(QFontDatabase::writingSystems(boxFont.family()).contains(QFontDatabase::Cyrillic))
       << boxFont.family().toStdString();
 
-  const int decodes = qtui::pictureDecodeCount();
+  const int decodes = windows().pictureDecodes();
   QPointer<QWidget> oldResults = results;
   QTest::mouseClick(control<QPushButton>(results, "Command1"), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
   EXPECT_TRUE(eventually([&] { return oldResults.isNull(); }));
   EXPECT_EQ(shownWindows(), 1);
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);  // the fresh title screen shares the picture
+  EXPECT_EQ(windows().pictureDecodes(), decodes);  // the fresh title screen shares the picture
 }
 
 TEST_F(RealProgram, ARussianSystemsDateAndTimeShowOnOneLineOfTheResultsDateBox) {

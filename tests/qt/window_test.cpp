@@ -719,11 +719,12 @@ TEST_F(QtWindowTest, ImageBoxHoldsItsPictureAtTheDevicePixelsItCovers) {
 }
 
 TEST_F(QtWindowTest, AnotherWindowSharesTheDecodedPicture) {
-  const int decodes = qtui::pictureDecodeCount();
+  // The first window has decoded its one picture.
+  EXPECT_EQ(system_.pictureDecodes(), 1);
   RecordingEvents otherEvents;
   auto other = system_.createWindow(kDesign, otherEvents);
   auto* otherForm = static_cast<qtui::QtWindow&>(*other).widget();
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);
+  EXPECT_EQ(system_.pictureDecodes(), 1);
   auto* image = control<qtui::PictureBox>("Image1");
   auto* otherImage = otherForm->findChild<qtui::PictureBox*>("Image1");
   ASSERT_NE(image, nullptr);
@@ -732,22 +733,32 @@ TEST_F(QtWindowTest, AnotherWindowSharesTheDecodedPicture) {
 }
 
 TEST(Pictures, TitleDecodesOnceStraightToTheShownSize) {
-  // An odd size that no other test asks for.
-  const QSize shown(301, 217);
-  const int decodes = qtui::pictureDecodeCount();
-  const QPixmap title = qtui::picturePixmap(ui::Picture::Title, shown);
+  qtui::Pictures pictures;
+  const QSize shown(665, 449);
+  const QPixmap title = pictures.pixmap(ui::Picture::Title, shown);
   EXPECT_FALSE(title.isNull());
   EXPECT_EQ(title.size(), shown);
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes + 1);
-  EXPECT_EQ(qtui::picturePixmap(ui::Picture::Title, shown).cacheKey(), title.cacheKey());
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes + 1);
+  EXPECT_EQ(pictures.decodes(), 1);
+  EXPECT_EQ(pictures.pixmap(ui::Picture::Title, shown).cacheKey(), title.cacheKey());
+  EXPECT_EQ(pictures.decodes(), 1);
+}
+
+TEST(Pictures, EachPictureAndSizeIsDecodedOnItsOwn) {
+  qtui::Pictures pictures;
+  const QPixmap title = pictures.pixmap(ui::Picture::Title, QSize(665, 449));
+  const QPixmap smaller = pictures.pixmap(ui::Picture::Title, QSize(332, 224));
+  const QPixmap background = pictures.pixmap(ui::Picture::Background, QSize(665, 449));
+  EXPECT_EQ(pictures.decodes(), 3);
+  EXPECT_EQ(smaller.size(), QSize(332, 224));
+  EXPECT_NE(smaller.cacheKey(), title.cacheKey());
+  EXPECT_NE(background.cacheKey(), title.cacheKey());
 }
 
 TEST(Pictures, NoPictureOrNoSizeDecodesNothing) {
-  const int decodes = qtui::pictureDecodeCount();
-  EXPECT_TRUE(qtui::picturePixmap(ui::Picture::None, QSize(10, 10)).isNull());
-  EXPECT_TRUE(qtui::picturePixmap(ui::Picture::Background, QSize(0, 10)).isNull());
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);
+  qtui::Pictures pictures;
+  EXPECT_TRUE(pictures.pixmap(ui::Picture::None, QSize(10, 10)).isNull());
+  EXPECT_TRUE(pictures.pixmap(ui::Picture::Background, QSize(0, 10)).isNull());
+  EXPECT_EQ(pictures.decodes(), 0);
 }
 
 // --- Dialogs -----------------------------------------------------------------
