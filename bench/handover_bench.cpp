@@ -29,6 +29,7 @@
 #include "bench_support.h"
 #include "qt/pictures.h"
 #include "qt/program.h"
+#include "top_level_forms.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ class Driver {
 
 // The participant's click on a button of the shown screen.
 void click(const char* form, const char* button) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() != QLatin1String(form) || !window->isVisible()) continue;
+  for (QWidget* window : qt_testing::topLevelForms(form, qt_testing::Showing::Shown)) {
     if (auto* found = window->findChild<QPushButton*>(QLatin1String(button))) {
       found->click();
       return;

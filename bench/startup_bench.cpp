@@ -15,8 +15,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <QWidget>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +25,7 @@
 #include "bench_support.h"
 #include "qt/pictures.h"
 #include "qt/program.h"
+#include "top_level_forms.h"
 
 namespace {
 
@@ -54,11 +53,7 @@ int startProgram(int argc, char* argv[]) {
   watch.expect(QStringLiteral("Form1"), reportStartUp);
   qtui::QuizProgram program(app);
   program.start();
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  const bool titleShown = std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
-    return w->isVisible() && w->objectName() == QStringLiteral("Form1");
-  });
-  if (!titleShown) {
+  if (qt_testing::topLevelForms("Form1", qt_testing::Showing::Shown).empty()) {
     std::fputs("the title screen did not appear\n", stderr);
     return 1;
   }

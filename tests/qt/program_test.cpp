@@ -121,7 +121,8 @@ TEST_F(RealProgram, GoesByTheQuizsTitleAsTheApplicationsName) {
 TEST_F(RealProgram, BuildsEveryScreenAheadWhileTheTitleScreenWaits) {
   start();
   ASSERT_TRUE(eventually([this] { return windows().spareWindows() == 4; }));
-  const std::vector<QWidget*> spares = qt_testing::hiddenForms("Form4");
+  const std::vector<QWidget*> spares =
+      qt_testing::topLevelForms("Form4", qt_testing::Showing::Hidden);
   ASSERT_EQ(spares.size(), 1u);
   QWidget* built = spares.front();
   registerAs(QStringLiteral("Анна"));

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qt/program.h"
 #include "qt/qt_window_system.h"
@@ -28,16 +29,13 @@ namespace qt_testing {
 
 // The shown top-level window of a screen, by its form's name.
 inline QWidget* screen(const char* form) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->isVisible() && w->objectName() == QLatin1String(form)) return w;
-  }
-  return nullptr;
+  const std::vector<QWidget*> shown = topLevelForms(form, Showing::Shown);
+  return shown.empty() ? nullptr : shown.front();
 }
 
+// Every window on screen, dialogs included.
 inline int shownWindows() {
-  int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) count += w->isVisible();
-  return count;
+  return static_cast<int>(topLevelForms(kAnyForm, Showing::Shown).size());
 }
 
 template <class W = QWidget>

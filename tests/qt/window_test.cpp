@@ -36,8 +36,9 @@
 namespace {
 
 using qt_testing::eventually;
-using qt_testing::hiddenForms;
 using qt_testing::pressButton;
+using qt_testing::Showing;
+using qt_testing::topLevelForms;
 using ui::ControlKind;
 
 // Writes down what the window reports, in order.
@@ -598,7 +599,7 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
   first->destroy();
   second->display();
   ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
-  const std::vector<QWidget*> spares = hiddenForms("Form9");
+  const std::vector<QWidget*> spares = topLevelForms("Form9", Showing::Hidden);
   ASSERT_EQ(spares.size(), 1u);
   QPointer<QWidget> spare = spares.front();
   EXPECT_NE(spare->winId(), 0u);
@@ -637,8 +638,8 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
 
   // Once the handed-out window has painted, the next spare is built.
   ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
-  EXPECT_EQ(hiddenForms("Form9").size(), 1u);
-  EXPECT_NE(hiddenForms("Form9").front(), spare.data());
+  EXPECT_EQ(topLevelForms("Form9", Showing::Hidden).size(), 1u);
+  EXPECT_NE(topLevelForms("Form9", Showing::Hidden).front(), spare.data());
 }
 
 TEST(QtWindowSystem, SparesGoWithTheWindowSystem) {
@@ -650,8 +651,8 @@ TEST(QtWindowSystem, SparesGoWithTheWindowSystem) {
     std::unique_ptr<ui::Window> window = system.createWindow(kDesign, events);
     window->display();
     ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
-    ASSERT_EQ(hiddenForms("Form9").size(), 1u);
-    spare = hiddenForms("Form9").front();
+    ASSERT_EQ(topLevelForms("Form9", Showing::Hidden).size(), 1u);
+    spare = topLevelForms("Form9", Showing::Hidden).front();
     window.reset();
     // No event loop runs again, as at the end of the program.
   }
