@@ -321,6 +321,9 @@ TEST_F(RealProgram, TheCloseBoxOfTheQuizScreenDuringThePauseGivesOneResultsScree
   quiz->close();
   ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
   EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
+  // Nothing more is to come, so only a bounded wait can show it: a second
+  // results screen, from the close handled twice or from what was still queued
+  // for the quiz screen, would show within a few turns of the event loop.
   QTest::qWait(50);
   EXPECT_EQ(shownWindows(), 1);
   EXPECT_EQ(plain(control(screen("Form5"), "Text4")), QStringLiteral(" 0"));

@@ -585,13 +585,19 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
   qtui::QtWindowSystem system;
   RecordingEvents firstEvents;
   std::unique_ptr<ui::Window> first = system.createWindow(kDesign, firstEvents);
+  PaintSeen firstPaint;
+  static_cast<qtui::QtWindow&>(*first).widget()->installEventFilter(&firstPaint);
   first->display();
+  ASSERT_TRUE(eventually([&] { return firstPaint.painted; }));
+  // Nothing is to be built, so only a bounded wait can show it: a build would
+  // follow the paint within a few turns of the event loop.
   QTest::qWait(50);
   EXPECT_EQ(system.spareWindows(), 0u) << "built ahead without being asked";
 
   system.expect(kDesign);
   system.expect(kDesign);  // one spare a design, however often it is asked for
-  // Nothing is built until a window has painted.
+  // Nothing is built until a window has painted, and none paints now: again a
+  // build, if one came, would come within a few turns of the event loop.
   QTest::qWait(50);
   EXPECT_EQ(system.spareWindows(), 0u);
   RecordingEvents secondEvents;
