@@ -78,15 +78,17 @@ class FirstPaint final : public QObject {
 // The size of a screen's image box, which overhangs its window by a few pixels.
 inline constexpr QSize kImageBox{665, 449};
 
-// A picture at the image box's size, decoded the best way, once.
-inline QPixmap cachedPicture(ui::Picture picture) {
-  return qtui::picturePixmap(picture, (QSizeF(kImageBox) * qApp->devicePixelRatio()).toSize());
+// A picture at the image box's size, decoded the best way, once for all the
+// floor's windows: through the cache that the program's windows share.
+inline QPixmap cachedPicture(qtui::Pictures& pictures, ui::Picture picture) {
+  return pictures.pixmap(picture, (QSizeF(kImageBox) * qApp->devicePixelRatio()).toSize());
 }
 
 // The floor: a bare window of a screen's size, centred, that paints a picture.
 class BareWindow final : public QWidget {
  public:
-  BareWindow(const QString& name, ui::Picture picture) : pixmap_(cachedPicture(picture)) {
+  BareWindow(const QString& name, qtui::Pictures& pictures, ui::Picture picture)
+      : pixmap_(cachedPicture(pictures, picture)) {
     setObjectName(name);
     setFixedSize(662, 450);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -29,6 +29,7 @@
 #include "bench_support.h"
 #include "qt/pictures.h"
 #include "qt/program.h"
+#include "top_level_forms.h"
 
 namespace {
 
@@ -60,10 +61,11 @@ struct HandOver {
 };
 
 // Goes through the steps `cycles` times, one hand-over at a time, then leaves
-// the event loop.
+// the event loop. `decodes` tells how many pictures have been decoded so far.
 class Driver {
  public:
-  Driver(std::vector<HandOver> steps, int cycles) : steps_(std::move(steps)), left_(cycles) {}
+  Driver(std::vector<HandOver> steps, int cycles, std::function<int()> decodes)
+      : steps_(std::move(steps)), left_(cycles), decodeCount_(std::move(decodes)) {}
 
   // Starts once the first window, named `first`, has painted.
   void start(const QString& first) {
@@ -92,10 +94,10 @@ class Driver {
     const std::size_t current = step_;
     step_ = (step_ + 1) % steps_.size();
     const HandOver& handOver = steps_[current];
-    const int decodesBefore = qtui::pictureDecodeCount();
+    const int decodesBefore = decodeCount_();
     watch_.expect(handOver.next, [this, current, decodesBefore] {
       const double ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-      decodes_[current] += qtui::pictureDecodeCount() - decodesBefore;
+      decodes_[current] += decodeCount_() - decodesBefore;
       if (steps_[current].times) steps_[current].times->push_back(ms);
       QTimer::singleShot(kSettleMs, [this] { next(); });
     });
@@ -106,6 +108,7 @@ class Driver {
   std::vector<HandOver> steps_;
   std::vector<int> decodes_ = std::vector<int>(steps_.size());
   int left_;
+  std::function<int()> decodeCount_;
   std::size_t step_ = 0;
   bool finished_ = false;
   bench::FirstPaint watch_;
@@ -114,8 +117,7 @@ class Driver {
 
 // The participant's click on a button of the shown screen.
 void click(const char* form, const char* button) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() != QLatin1String(form) || !window->isVisible()) continue;
+  for (QWidget* window : qt_testing::topLevelForms(form, qt_testing::Showing::Shown)) {
     if (auto* found = window->findChild<QPushButton*>(QLatin1String(button))) {
       found->click();
       return;
@@ -127,40 +129,42 @@ void click(const char* form, const char* button) {
 
 int runProgram(QApplication& app, int cycles) {
   InstantDialogs dialogs;
+  qtui::QuizProgram program(app, {.dialogs = &dialogs});
   std::vector<double> toResults, toTitle;
   Driver driver({{[] { click("Form1", "Command2"); }, "Form4", nullptr},  // "Регистрация"
                  {[] { click("Form4", "Command2"); }, "Form5", &toResults},  // "Результат"
                  {[] { click("Form5", "Command1"); }, "Form1", &toTitle}},  // "Начать  заново"
-                cycles);
+                cycles, [&program] { return program.windows().pictureDecodes(); });
   driver.start("Form1");
-  int decodesAtStart = 0;
-  const int status = qtui::runQuiz(
-      app, [&decodesAtStart] { decodesAtStart = qtui::pictureDecodeCount(); }, &dialogs);
+  program.start();
+  const int decodesAtStart = program.windows().pictureDecodes();
+  const int status = program.run();
   if (status != 0 || !driver.finished()) return 1;
 
   std::printf("program_results_ms %.3f\n", bench::median(toResults));
   std::printf("program_title_ms %.3f\n", bench::median(toTitle));
   // Only the title screen shows the title picture.
   std::printf("title_decodes %d\n", decodesAtStart + driver.decodesDuring("Form1"));
-  std::printf("picture_decodes %d\n", qtui::pictureDecodeCount());
+  std::printf("picture_decodes %d\n", program.windows().pictureDecodes());
   std::printf("program_cycles_peak_kb %ld\n", bench::peakResidentKb());
   return 0;
 }
 
 int runFloor(int cycles) {
+  qtui::Pictures pictures;
   QPointer<bench::BareWindow> shown;
-  const auto replaceWith = [&shown](const char* name, ui::Picture picture) {
+  const auto replaceWith = [&shown, &pictures](const char* name, ui::Picture picture) {
     shown->deleteLater();
-    shown = new bench::BareWindow(QLatin1String(name), picture);
+    shown = new bench::BareWindow(QLatin1String(name), pictures, picture);
   };
   std::vector<double> toResults, toTitle;
   Driver driver({{[&] { replaceWith("Form5", ui::Picture::Background); }, "Form5", &toResults},
                  {[&] { replaceWith("Form1", ui::Picture::Title); }, "Form1", &toTitle}},
-                cycles);
+                cycles, [&pictures] { return pictures.decodes(); });
   driver.start("Form1");
   // Both pictures are in the cache before the first hand-over, as in the program.
-  bench::cachedPicture(ui::Picture::Background);
-  shown = new bench::BareWindow(QStringLiteral("Form1"), ui::Picture::Title);
+  bench::cachedPicture(pictures, ui::Picture::Background);
+  shown = new bench::BareWindow(QStringLiteral("Form1"), pictures, ui::Picture::Title);
   const int status = QApplication::exec();
   delete shown.data();
   if (status != 0) return 1;

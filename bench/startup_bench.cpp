@@ -15,9 +15,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <QTimer>
-#include <QWidget>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +23,9 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "qt/pictures.h"
 #include "qt/program.h"
+#include "top_level_forms.h"
 
 namespace {
 
@@ -52,23 +51,21 @@ int startProgram(int argc, char* argv[]) {
   QApplication app(argc, argv);
   bench::FirstPaint watch;
   watch.expect(QStringLiteral("Form1"), reportStartUp);
-  bool titleShown = false;
-  const int status = qtui::runQuiz(app, [&titleShown] {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    titleShown = std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
-      return w->isVisible() && w->objectName() == QStringLiteral("Form1");
-    });
-    if (!titleShown) QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
-  });
-  if (!titleShown) std::fputs("the title screen did not appear\n", stderr);
-  return titleShown ? status : 1;
+  qtui::QuizProgram program(app);
+  program.start();
+  if (qt_testing::topLevelForms("Form1", qt_testing::Showing::Shown).empty()) {
+    std::fputs("the title screen did not appear\n", stderr);
+    return 1;
+  }
+  return program.run();
 }
 
 int startFloor(int argc, char* argv[]) {
   QApplication app(argc, argv);
   bench::FirstPaint watch;
   watch.expect(QStringLiteral("Form1"), reportStartUp);
-  bench::BareWindow window(QStringLiteral("Form1"), ui::Picture::Title);
+  qtui::Pictures pictures;
+  bench::BareWindow window(QStringLiteral("Form1"), pictures, ui::Picture::Title);
   return app.exec();
 }
 

@@ -4,5 +4,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  return qtui::runQuiz(app);
+  qtui::QuizProgram program(app);
+  program.start();
+  return program.run();
 }

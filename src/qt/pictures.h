@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QSize>
 #include <QWidget>
+#include <map>
+#include <tuple>
 
 #include "ui/design.h"
 
@@ -10,21 +12,35 @@ class QPaintEvent;
 
 namespace qtui {
 
-// The picture as an image box shows it: decoded once for each size at which
-// the program shows it, then shared by every window for the life of the
-// program. The size is in device pixels. A null pixmap when the picture cannot
-// be read or the size is empty.
-QPixmap picturePixmap(ui::Picture picture, const QSize& devicePixels);
+// The pictures as the image boxes show them: each decoded once for each size
+// at which it is shown, then shared by every window that shows it there, for
+// as long as this lives. Pixmaps belong to the application, so this goes
+// before it.
+class Pictures final {
+ public:
+  Pictures() = default;
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
 
-// How many times a picture has been decoded so far.
-int pictureDecodeCount();
+  // The picture at this size in device pixels. A null pixmap when the picture
+  // cannot be read or the size is empty.
+  QPixmap pixmap(ui::Picture picture, const QSize& devicePixels);
+
+  // How many times a picture has been decoded so far.
+  int decodes() const { return decodes_; }
+
+ private:
+  using Key = std::tuple<ui::Picture, int, int>;
+  std::map<Key, QPixmap> pixmaps_;
+  int decodes_ = 0;
+};
 
 // An image box: its picture stretched over the whole box.
 class PictureBox final : public QWidget {
   Q_OBJECT
 
  public:
-  PictureBox(ui::Picture picture, const QRect& geometry, QWidget* parent);
+  PictureBox(Pictures& pictures, ui::Picture picture, const QRect& geometry, QWidget* parent);
 
   const QPixmap& pixmap() const { return pixmap_; }
 

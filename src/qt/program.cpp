@@ -5,13 +5,6 @@
 #include <QLibraryInfo>
 #include <QString>
 
-#include "qt/qt_clock.h"
-#include "qt/qt_dialogs.h"
-#include "qt/qt_window_system.h"
-#include "quiz/bank_file.h"
-#include "screens/startup.h"
-#include "ui/std_random.h"
-
 namespace qtui {
 
 void QtProgramEnd::end() {
@@ -28,26 +21,25 @@ RussianQtTexts::RussianQtTexts(QCoreApplication& app) {
   }
 }
 
-int runQuiz(QApplication& app, const std::function<void()>& afterStart, ui::Dialogs* dialogs) {
+QuizProgram::QuizProgram(QApplication& app) : QuizProgram(app, Replacements{}) {}
+
+QuizProgram::QuizProgram(QApplication& app, Replacements replacements)
+    : qtTexts_(app),
+      program_(windows_, end_,
+               {replacements.dialogs ? *replacements.dialogs : dialogs_,
+                replacements.clock ? *replacements.clock : clock_, random_, files_}) {
   // The program ends itself: when an unload leaves no screen, and on "Выход".
   app.setQuitOnLastWindowClosed(false);
-  app.setApplicationName(QStringLiteral("Квизор"));
+  app.setApplicationName(QString::fromUtf8(ui::kApplicationTitle.data(),
+                                           static_cast<qsizetype>(ui::kApplicationTitle.size())));
+}
 
-  // The program and its windows go first, then the window system with any
-  // leftover widgets, then Qt's Russian texts, all before the application.
-  const RussianQtTexts qtTexts(app);
-  QtWindowSystem windows;
-  QtDialogs realDialogs;
-  QtClock clock;
-  ui::StdRandom random;
-  quiz::BankFiles files;
-  QtProgramEnd end;
-  screens::Program program(windows, end, {dialogs ? *dialogs : realDialogs, clock, random, files});
-  program.start();
-  if (afterStart) afterStart();
+void QuizProgram::start() { program_.start(); }
+
+int QuizProgram::run() {
   // Leaving an event loop that has not started yet does nothing.
-  if (end.ended()) return 0;
-  return app.exec();
+  if (end_.ended()) return 0;
+  return QApplication::exec();
 }
 
 }  // namespace qtui

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QTranslator>
-#include <functional>
 
+#include "qt/qt_clock.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_window_system.h"
+#include "quiz/bank_file.h"
+#include "quiz/quiz_state.h"
+#include "screens/startup.h"
 #include "ui/services.h"
+#include "ui/std_random.h"
 
 class QApplication;
 class QCoreApplication;
@@ -32,11 +38,43 @@ class RussianQtTexts final {
   QTranslator translator_;
 };
 
-// Runs the quiz with its real windows, dialogs, clock, random numbers and files:
-// the title screen first, then the event loop until the program ends.
-// afterStart runs once, as soon as the title screen has been shown. Given
-// dialogs take the place of the real ones.
-int runQuiz(QApplication& app, const std::function<void()>& afterStart = {},
-            ui::Dialogs* dialogs = nullptr);
+// The quiz with its real windows, dialogs, clock, random numbers and files, and
+// Qt's own texts in Russian: the one way the program is put together. It lives
+// inside the application and goes before it.
+class QuizProgram final {
+ public:
+  // Services that stand in for the real ones; a null one keeps the real one.
+  struct Replacements {
+    ui::Dialogs* dialogs = nullptr;
+    ui::Clock* clock = nullptr;
+  };
+
+  explicit QuizProgram(QApplication& app);
+  QuizProgram(QApplication& app, Replacements replacements);
+  QuizProgram(const QuizProgram&) = delete;
+  QuizProgram& operator=(const QuizProgram&) = delete;
+
+  // Shows the title screen.
+  void start();
+  // Runs the event loop until the program ends, and gives its exit status.
+  int run();
+
+  const QtWindowSystem& windows() const { return windows_; }
+  const quiz::Module1& state() const { return program_.state(); }
+  bool ended() const { return end_.ended(); }
+
+ private:
+  // Destroyed from the last up: the program and its windows go first, then the
+  // window system with any leftover widgets, then Qt's Russian texts, all
+  // before the application.
+  RussianQtTexts qtTexts_;
+  QtWindowSystem windows_;
+  QtDialogs dialogs_;
+  QtClock clock_;
+  ui::StdRandom random_;
+  quiz::BankFiles files_;
+  QtProgramEnd end_;
+  screens::Program program_;
+};
 
 }  // namespace qtui

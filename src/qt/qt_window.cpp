@@ -110,49 +110,6 @@ QString displayText(std::string_view text) {
   return shown;
 }
 
-// --- Windows on their way out ------------------------------------------------
-
-namespace {
-
-// A window that the program has left stays on screen, silent, until the next
-// window has painted itself: the participant sees the next screen as soon as
-// it can be drawn, and the old one goes right after. A window that no other
-// follows goes by itself a moment later.
-constexpr int kLeftWindowLingersMs = 100;
-
-std::vector<QPointer<QWidget>>& leftWindows() {
-  static std::vector<QPointer<QWidget>> windows;
-  return windows;
-}
-
-void removeWindow(QWidget* window) {
-  window->hide();
-  // The window may be in the middle of delivering one of its own events.
-  window->deleteLater();
-}
-
-void removeLeftWindows() {
-  std::vector<QPointer<QWidget>> windows;
-  windows.swap(leftWindows());
-  for (const QPointer<QWidget>& window : windows) {
-    if (window) removeWindow(window);
-  }
-}
-
-void leave(QWidget* window) {
-  if (!window->isVisible()) {
-    removeWindow(window);
-    return;
-  }
-  leftWindows().emplace_back(window);
-  QTimer::singleShot(kLeftWindowLingersMs, window, [window] {
-    std::erase(leftWindows(), window);
-    removeWindow(window);
-  });
-}
-
-}  // namespace
-
 // --- FormWidget --------------------------------------------------------------
 
 void FormWidget::watchClicks(QWidget* target, QWidget* control, const ui::ControlRef& ref) {
@@ -208,7 +165,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   paintedOnce_ = true;
   framed();
   // Once this paint has reached the screen, the windows left before it go.
-  if (!leftWindows().empty()) QTimer::singleShot(0, this, &removeLeftWindows);
+  leftWindows_.firstPainted(*this);
   if (painted_) QTimer::singleShot(0, this, std::exchange(painted_, nullptr));
 }
 
@@ -257,13 +214,13 @@ void FormWidget::centreFrame() {
 
 // --- QtWindow ----------------------------------------------------------------
 
-QtWindow::QtWindow(const ui::ScreenDesign& design, WindowFrames& frames)
-    : frames_(frames), form_(new FormWidget(frames)) {
+QtWindow::QtWindow(const ui::ScreenDesign& design, WindowContext& context)
+    : context_(context), form_(new FormWidget(context.frames, context.leftWindows)) {
   form_->setObjectName(fromUtf8(design.form));
   form_->setWindowTitle(fromUtf8(design.caption));
   form_->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
   // The answer comes while the controls are built.
-  frames_.askAhead(*form_);
+  context_.frames.askAhead(*form_);
 
   std::vector<std::pair<int, QWidget*>> tabStops;
   for (const ui::ControlDesign& c : design.controls) {
@@ -350,7 +307,7 @@ void QtWindow::createControl(const ui::ControlDesign& design, Control& control) 
       break;
     }
     case ui::ControlKind::Image:
-      widget = new PictureBox(design.picture, placeOf(design), form);
+      widget = new PictureBox(context_.pictures, design.picture, placeOf(design), form);
       break;
     case ui::ControlKind::Timer: {
       auto* timer = new QTimer(form);
@@ -461,12 +418,12 @@ void QtWindow::destroy() {
     }
     if (control.widget) QObject::disconnect(control.widget, nullptr, form_.data(), nullptr);
   }
-  leave(form_.data());
+  context_.leftWindows.leave(form_.data());
 }
 
 ui::SizeTwips QtWindow::outerSize() const {
   if (!form_) return {};
-  const QSize outer = frames_.outerSize(*form_);
+  const QSize outer = context_.frames.outerSize(*form_);
   return {outer.width() * ui::kTwipsPerPixel, outer.height() * ui::kTwipsPerPixel};
 }
 

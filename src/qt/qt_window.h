@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qt/left_windows.h"
+#include "qt/pictures.h"
 #include "qt/window_frames.h"
 #include "ui/design.h"
 #include "ui/window.h"
@@ -29,6 +31,15 @@ namespace qtui {
 // lone CR or a lone LF, becomes a single "\n".
 QString displayText(std::string_view text);
 
+// What the windows of one window system share, for as long as it lives: the
+// frame the window manager puts around them, their decoded pictures, and the
+// windows on their way out.
+struct WindowContext {
+  WindowFrames frames;
+  Pictures pictures;
+  LeftWindows leftWindows;
+};
+
 // The top-level widget of a screen's window. Once attached, it passes the
 // participant's clicks, the timer ticks and the close box on to the program
 // until the window is destroyed; after that it stays silent.
@@ -36,7 +47,8 @@ class FormWidget final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FormWidget(WindowFrames& frames) : frames_(frames) {}
+  FormWidget(WindowFrames& frames, LeftWindows& leftWindows)
+      : frames_(frames), leftWindows_(leftWindows) {}
 
   void attach(ui::WindowEvents& events) { events_ = &events; }
   // Called once, when the window's first paint has reached the screen.
@@ -72,6 +84,7 @@ class FormWidget final : public QWidget {
   void framed();
 
   WindowFrames& frames_;
+  LeftWindows& leftWindows_;
   // The frame the window was centred for, while it may still prove another.
   std::optional<QMargins> centredFor_;
   ui::WindowEvents* events_ = nullptr;
@@ -84,7 +97,7 @@ class FormWidget final : public QWidget {
 // its screen needs it: no event reaches the program before bind().
 class QtWindow final : public ui::Window {
  public:
-  QtWindow(const ui::ScreenDesign& design, WindowFrames& frames);
+  QtWindow(const ui::ScreenDesign& design, WindowContext& context);
   ~QtWindow() override;
   QtWindow(const QtWindow&) = delete;
   QtWindow& operator=(const QtWindow&) = delete;
@@ -121,7 +134,7 @@ class QtWindow final : public ui::Window {
   Control* find(const ui::ControlRef& ref);
   void focusFirst();
 
-  WindowFrames& frames_;
+  WindowContext& context_;
   QPointer<FormWidget> form_;
   // A deque, so that the names the events refer to never move.
   std::deque<Control> controls_;

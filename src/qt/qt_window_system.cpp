@@ -19,7 +19,7 @@ QtWindowSystem::~QtWindowSystem() {
 
 std::unique_ptr<QtWindow> QtWindowSystem::build(const ui::ScreenDesign& design) {
   std::erase_if(widgets_, [](const QPointer<QWidget>& widget) { return widget.isNull(); });
-  auto window = std::make_unique<QtWindow>(design, frames_);
+  auto window = std::make_unique<QtWindow>(design, context_);
   widgets_.emplace_back(window->widget());
   return window;
 }

@@ -7,18 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "qt/qt_window.h"
 #include "qt/window_frames.h"
 #include "ui/window.h"
 
 namespace qtui {
 
-class QtWindow;
-
 // The program's windows as Qt widgets. For each expected design one window is
 // kept built ahead, hidden, and handed out by the next createWindow(); a new
 // one is built once a window has painted and the event loop has nothing else
-// to do. Windows still about when the window system goes are deleted with it,
-// without a word to their screens.
+// to do. Its windows share one frame, one decoded copy of each picture at each
+// size, and the windows on their way out. Windows still about when the window
+// system goes are deleted with it, without a word to their screens.
 class QtWindowSystem final : public ui::WindowSystem {
  public:
   QtWindowSystem();
@@ -35,7 +35,9 @@ class QtWindowSystem final : public ui::WindowSystem {
   // The windows built ahead and not handed out yet.
   std::size_t spareWindows() const;
   // The frame the program's windows wear, as the window manager has told it.
-  const WindowFrames& frames() const { return frames_; }
+  const WindowFrames& frames() const { return context_.frames; }
+  // How many times its windows have decoded a picture.
+  int pictureDecodes() const { return context_.pictures.decodes(); }
 
  private:
   struct Spare {
@@ -47,7 +49,8 @@ class QtWindowSystem final : public ui::WindowSystem {
   void buildSparesLater();
   void buildOneSpare();
 
-  WindowFrames frames_;
+  // Its windows go before it: the destructor deletes them.
+  WindowContext context_;
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<Spare> spares_;
   // The deferred builds run in its name, so none outlives the window system.

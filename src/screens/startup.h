@@ -24,6 +24,7 @@ class Program {
   void start();
 
   quiz::Module1& state() { return state_; }
+  const quiz::Module1& state() const { return state_; }
   ui::ScreenCycle& cycle() { return cycle_; }
 
  private:

@@ -35,15 +35,11 @@
 
 #include "qt/pictures.h"
 #include "qt/qt_clock.h"
-#include "qt/qt_dialogs.h"
 #include "qt/qt_window_system.h"
 #include "qt_helpers.h"
-#include "quiz/bank_file.h"
 #include "real_program.h"
-#include "screens/startup.h"
 #include "support/program_harness.h"
 #include "support/temporary_directory.h"
-#include "ui/std_random.h"
 
 namespace {
 
@@ -116,10 +112,17 @@ TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {
   EXPECT_EQ(shownWindows(), 1);
 }
 
+TEST_F(RealProgram, GoesByTheQuizsTitleAsTheApplicationsName) {
+  QCoreApplication::setApplicationName(QStringLiteral("qt_tests"));
+  start();
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Квизор"));
+}
+
 TEST_F(RealProgram, BuildsEveryScreenAheadWhileTheTitleScreenWaits) {
   start();
-  ASSERT_TRUE(eventually([this] { return windows_.spareWindows() == 4; }));
-  const std::vector<QWidget*> spares = qt_testing::hiddenForms("Form4");
+  ASSERT_TRUE(eventually([this] { return windows().spareWindows() == 4; }));
+  const std::vector<QWidget*> spares =
+      qt_testing::topLevelForms("Form4", qt_testing::Showing::Hidden);
   ASSERT_EQ(spares.size(), 1u);
   QWidget* built = spares.front();
   registerAs(QStringLiteral("Анна"));
@@ -219,19 +222,19 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   EXPECT_TRUE(QFontDatabase::writingSystems(boxFont.family()).contains(QFontDatabase::Cyrillic))
       << boxFont.family().toStdString();
 
-  const int decodes = qtui::pictureDecodeCount();
+  const int decodes = windows().pictureDecodes();
   QPointer<QWidget> oldResults = results;
   QTest::mouseClick(control<QPushButton>(results, "Command1"), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
   EXPECT_TRUE(eventually([&] { return oldResults.isNull(); }));
   EXPECT_EQ(shownWindows(), 1);
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);  // the fresh title screen shares the picture
+  EXPECT_EQ(windows().pictureDecodes(), decodes);  // the fresh title screen shares the picture
 }
 
 TEST_F(RealProgram, ARussianSystemsDateAndTimeShowOnOneLineOfTheResultsDateBox) {
   // Two-digit days, months and hours: the widest the date and time get.
   RussianClock clock({2026, 12, 30, 22, 31, 9});
-  start(clock);
+  start({.clock = &clock});
   registerAs(QStringLiteral("Анна"));
   QTest::mouseClick(control<QPushButton>(screen("Form4"), "Command2"), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
@@ -302,7 +305,7 @@ TEST_F(RealProgram, ExitEndsTheProgramWithoutTheResultsScreen) {
   registerAs(QStringLiteral("Оля"));
   QPointer<QWidget> quiz = screen("Form4");
   QTest::mouseClick(control<QPushButton>(quiz, "Command3"), Qt::LeftButton);
-  EXPECT_TRUE(end_.ended());
+  EXPECT_TRUE(ended());
   EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
   EXPECT_EQ(screen("Form5"), nullptr);
   EXPECT_EQ(shownWindows(), 0);
@@ -318,6 +321,9 @@ TEST_F(RealProgram, TheCloseBoxOfTheQuizScreenDuringThePauseGivesOneResultsScree
   quiz->close();
   ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
   EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
+  // Nothing more is to come, so only a bounded wait can show it: a second
+  // results screen, from the close handled twice or from what was still queued
+  // for the quiz screen, would show within a few turns of the event loop.
   QTest::qWait(50);
   EXPECT_EQ(shownWindows(), 1);
   EXPECT_EQ(plain(control(screen("Form5"), "Text4")), QStringLiteral(" 0"));
@@ -342,7 +348,7 @@ TEST_F(RealProgram, ABadBankShowsItsMessageAndEndsTheProgram) {
   EXPECT_TRUE(script.done());
   EXPECT_EQ(message,
             QStringLiteral("Не удалось открыть файл вопросов WoprAn.txt: файл не найден."));
-  EXPECT_TRUE(end_.ended());
+  EXPECT_TRUE(ended());
   EXPECT_TRUE(eventually([] { return shownWindows() == 0; }));
 }
 
@@ -367,7 +373,10 @@ TEST(QuizStartUp, PutsQtsOwnTextsOfEveryKindOfTextBoxInRussian) {
   QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
   safety.start(10000);
 
-  const int status = qtui::runQuiz(*qApp, [&rows] {
+  int status = -1;
+  {
+    qtui::QuizProgram program(*qApp);
+    program.start();
     // The participant's clicks come once the event loop runs.
     QTimer::singleShot(0, [&rows] {
       QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command2"), Qt::LeftButton);
@@ -377,7 +386,8 @@ TEST(QuizStartUp, PutsQtsOwnTextsOfEveryKindOfTextBoxInRussian) {
       rows.push_back({"a multi-line box", contextMenuTexts(control(quiz, "Text1"))});
       QTest::mouseClick(control<QPushButton>(quiz, "Command3"), Qt::LeftButton);
     });
-  });
+    status = program.run();
+  }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(script.done());
@@ -427,10 +437,10 @@ TEST_F(RealProgram, FiftyWholeQuizzesLeaveOneWindowAndNoGrowingMemory) {
     // The title screen, and at most one window built ahead for each screen.
     ASSERT_TRUE(eventually([this] {
       return static_cast<std::size_t>(QApplication::topLevelWidgets().size()) ==
-             1 + windows_.spareWindows();
+             1 + windows().spareWindows();
     })) << QApplication::topLevelWidgets().size()
         << " top-level windows after cycle " << cycle;
-    ASSERT_LE(windows_.spareWindows(), 4u);
+    ASSERT_LE(windows().spareWindows(), 4u);
     ASSERT_EQ(shownWindows(), 1);
     if (cycle == 10) rssAtTen = residentKilobytes();
   }

@@ -1,13 +1,12 @@
 #pragma once
 
-// What the tests of the real widgets share: waiting for the event loop, and
-// answering the modal dialogs as a participant would.
+// What the tests of the real widgets share: waiting for the event loop,
+// finding the windows, and answering the modal dialogs as a participant would.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLatin1String>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -16,7 +15,8 @@
 #include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
+
+#include "top_level_forms.h"
 
 namespace qt_testing {
 
@@ -35,16 +35,6 @@ inline void pressButton(QWidget* dialog, const QString& text) {
     }
   }
   ADD_FAILURE() << "no button " << text.toStdString();
-}
-
-// The hidden top-level widgets of a form: the windows built ahead that nobody
-// has been handed yet.
-inline std::vector<QWidget*> hiddenForms(const char* form) {
-  std::vector<QWidget*> found;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() && w->objectName() == QLatin1String(form)) found.push_back(w);
-  }
-  return found;
 }
 
 // Answers the modal dialogs that open, one step each, in order.

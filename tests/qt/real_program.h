@@ -18,31 +18,24 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qt/program.h"
-#include "qt/qt_clock.h"
-#include "qt/qt_dialogs.h"
 #include "qt/qt_window_system.h"
 #include "qt_helpers.h"
-#include "quiz/bank_file.h"
-#include "screens/startup.h"
 #include "support/temporary_directory.h"
-#include "ui/std_random.h"
 
 namespace qt_testing {
 
 // The shown top-level window of a screen, by its form's name.
 inline QWidget* screen(const char* form) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->isVisible() && w->objectName() == QLatin1String(form)) return w;
-  }
-  return nullptr;
+  const std::vector<QWidget*> shown = topLevelForms(form, Showing::Shown);
+  return shown.empty() ? nullptr : shown.front();
 }
 
+// Every window on screen, dialogs included.
 inline int shownWindows() {
-  int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) count += w->isVisible();
-  return count;
+  return static_cast<int>(topLevelForms(kAnyForm, Showing::Shown).size());
 }
 
 template <class W = QWidget>
@@ -79,11 +72,13 @@ class ParticipantScript : public DialogScript {
   }
 };
 
+// The program as main puts it together, started by each test.
 class RealProgram : public ::testing::Test {
  protected:
   void TearDown() override {
+    const bool ended = program_ && program_->ended();
     program_.reset();
-    if (end_.ended()) {
+    if (ended) {
       // Ending the program outside the event loop leaves every later modal loop
       // returning at once, until the application's loop runs again.
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -94,14 +89,15 @@ class RealProgram : public ::testing::Test {
 
   void writeBank(const std::string& bytes) { directory_.writeBank(bytes); }
 
-  void start() { start(clock_); }
-  // With another clock in place of the real one.
-  void start(ui::Clock& clock) {
-    program_ = std::make_unique<screens::Program>(
-        windows_, end_, screens::Services{dialogs_, clock, random_, files_});
+  // With the real services, or with some of them replaced.
+  void start(qtui::QuizProgram::Replacements replacements = {}) {
+    program_ = std::make_unique<qtui::QuizProgram>(*qApp, replacements);
     program_->start();
     ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
   }
+
+  const qtui::QtWindowSystem& windows() const { return program_->windows(); }
+  bool ended() const { return program_->ended(); }
 
   // From the title screen through both dialogs to the quiz screen.
   void registerAs(const QString& name) {
@@ -124,15 +120,7 @@ class RealProgram : public ::testing::Test {
 
   // The program reads its bank from the current directory; it goes last.
   testing_support::TemporaryDirectory directory_;
-  // Qt's own texts as the program has them.
-  qtui::RussianQtTexts qtTexts_{*QCoreApplication::instance()};
-  qtui::QtWindowSystem windows_;
-  qtui::QtDialogs dialogs_;
-  qtui::QtClock clock_;
-  ui::StdRandom random_;
-  quiz::BankFiles files_;
-  qtui::QtProgramEnd end_;
-  std::unique_ptr<screens::Program> program_;
+  std::unique_ptr<qtui::QuizProgram> program_;
 };
 
 }  // namespace qt_testing

@@ -36,8 +36,9 @@
 namespace {
 
 using qt_testing::eventually;
-using qt_testing::hiddenForms;
 using qt_testing::pressButton;
+using qt_testing::Showing;
+using qt_testing::topLevelForms;
 using ui::ControlKind;
 
 // Writes down what the window reports, in order.
@@ -584,13 +585,19 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
   qtui::QtWindowSystem system;
   RecordingEvents firstEvents;
   std::unique_ptr<ui::Window> first = system.createWindow(kDesign, firstEvents);
+  PaintSeen firstPaint;
+  static_cast<qtui::QtWindow&>(*first).widget()->installEventFilter(&firstPaint);
   first->display();
+  ASSERT_TRUE(eventually([&] { return firstPaint.painted; }));
+  // Nothing is to be built, so only a bounded wait can show it: a build would
+  // follow the paint within a few turns of the event loop.
   QTest::qWait(50);
   EXPECT_EQ(system.spareWindows(), 0u) << "built ahead without being asked";
 
   system.expect(kDesign);
   system.expect(kDesign);  // one spare a design, however often it is asked for
-  // Nothing is built until a window has painted.
+  // Nothing is built until a window has painted, and none paints now: again a
+  // build, if one came, would come within a few turns of the event loop.
   QTest::qWait(50);
   EXPECT_EQ(system.spareWindows(), 0u);
   RecordingEvents secondEvents;
@@ -598,7 +605,7 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
   first->destroy();
   second->display();
   ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
-  const std::vector<QWidget*> spares = hiddenForms("Form9");
+  const std::vector<QWidget*> spares = topLevelForms("Form9", Showing::Hidden);
   ASSERT_EQ(spares.size(), 1u);
   QPointer<QWidget> spare = spares.front();
   EXPECT_NE(spare->winId(), 0u);
@@ -637,8 +644,8 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
 
   // Once the handed-out window has painted, the next spare is built.
   ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
-  EXPECT_EQ(hiddenForms("Form9").size(), 1u);
-  EXPECT_NE(hiddenForms("Form9").front(), spare.data());
+  EXPECT_EQ(topLevelForms("Form9", Showing::Hidden).size(), 1u);
+  EXPECT_NE(topLevelForms("Form9", Showing::Hidden).front(), spare.data());
 }
 
 TEST(QtWindowSystem, SparesGoWithTheWindowSystem) {
@@ -650,8 +657,8 @@ TEST(QtWindowSystem, SparesGoWithTheWindowSystem) {
     std::unique_ptr<ui::Window> window = system.createWindow(kDesign, events);
     window->display();
     ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
-    ASSERT_EQ(hiddenForms("Form9").size(), 1u);
-    spare = hiddenForms("Form9").front();
+    ASSERT_EQ(topLevelForms("Form9", Showing::Hidden).size(), 1u);
+    spare = topLevelForms("Form9", Showing::Hidden).front();
     window.reset();
     // No event loop runs again, as at the end of the program.
   }
@@ -719,11 +726,12 @@ TEST_F(QtWindowTest, ImageBoxHoldsItsPictureAtTheDevicePixelsItCovers) {
 }
 
 TEST_F(QtWindowTest, AnotherWindowSharesTheDecodedPicture) {
-  const int decodes = qtui::pictureDecodeCount();
+  // The first window has decoded its one picture.
+  EXPECT_EQ(system_.pictureDecodes(), 1);
   RecordingEvents otherEvents;
   auto other = system_.createWindow(kDesign, otherEvents);
   auto* otherForm = static_cast<qtui::QtWindow&>(*other).widget();
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);
+  EXPECT_EQ(system_.pictureDecodes(), 1);
   auto* image = control<qtui::PictureBox>("Image1");
   auto* otherImage = otherForm->findChild<qtui::PictureBox*>("Image1");
   ASSERT_NE(image, nullptr);
@@ -732,22 +740,32 @@ TEST_F(QtWindowTest, AnotherWindowSharesTheDecodedPicture) {
 }
 
 TEST(Pictures, TitleDecodesOnceStraightToTheShownSize) {
-  // An odd size that no other test asks for.
-  const QSize shown(301, 217);
-  const int decodes = qtui::pictureDecodeCount();
-  const QPixmap title = qtui::picturePixmap(ui::Picture::Title, shown);
+  qtui::Pictures pictures;
+  const QSize shown(665, 449);
+  const QPixmap title = pictures.pixmap(ui::Picture::Title, shown);
   EXPECT_FALSE(title.isNull());
   EXPECT_EQ(title.size(), shown);
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes + 1);
-  EXPECT_EQ(qtui::picturePixmap(ui::Picture::Title, shown).cacheKey(), title.cacheKey());
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes + 1);
+  EXPECT_EQ(pictures.decodes(), 1);
+  EXPECT_EQ(pictures.pixmap(ui::Picture::Title, shown).cacheKey(), title.cacheKey());
+  EXPECT_EQ(pictures.decodes(), 1);
+}
+
+TEST(Pictures, EachPictureAndSizeIsDecodedOnItsOwn) {
+  qtui::Pictures pictures;
+  const QPixmap title = pictures.pixmap(ui::Picture::Title, QSize(665, 449));
+  const QPixmap smaller = pictures.pixmap(ui::Picture::Title, QSize(332, 224));
+  const QPixmap background = pictures.pixmap(ui::Picture::Background, QSize(665, 449));
+  EXPECT_EQ(pictures.decodes(), 3);
+  EXPECT_EQ(smaller.size(), QSize(332, 224));
+  EXPECT_NE(smaller.cacheKey(), title.cacheKey());
+  EXPECT_NE(background.cacheKey(), title.cacheKey());
 }
 
 TEST(Pictures, NoPictureOrNoSizeDecodesNothing) {
-  const int decodes = qtui::pictureDecodeCount();
-  EXPECT_TRUE(qtui::picturePixmap(ui::Picture::None, QSize(10, 10)).isNull());
-  EXPECT_TRUE(qtui::picturePixmap(ui::Picture::Background, QSize(0, 10)).isNull());
-  EXPECT_EQ(qtui::pictureDecodeCount(), decodes);
+  qtui::Pictures pictures;
+  EXPECT_TRUE(pictures.pixmap(ui::Picture::None, QSize(10, 10)).isNull());
+  EXPECT_TRUE(pictures.pixmap(ui::Picture::Background, QSize(0, 10)).isNull());
+  EXPECT_EQ(pictures.decodes(), 0);
 }
 
 // --- Dialogs -----------------------------------------------------------------
