@@ -34,8 +34,6 @@ class QtWindowSystem final : public ui::WindowSystem {
 
   // The windows built ahead and not handed out yet.
   std::size_t spareWindows() const;
-  // The frame the program's windows wear, as the window manager has told it.
-  const WindowFrames& frames() const { return context_.frames; }
   // How many times its windows have decoded a picture.
   int pictureDecodes() const { return context_.pictures.decodes(); }
 

@@ -14,8 +14,10 @@
 #include <ostream>
 #include <string>
 
+#include "qt/left_windows.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
+#include "qt/window_frames.h"
 #include "qt_helpers.h"
 #include "real_program.h"
 #include "support/program_harness.h"
@@ -202,6 +204,19 @@ TEST(FirstWindow, IsMovedByItsFrameBeforeAnyWindowWasFramed) {
   ASSERT_TRUE(frame);
   EXPECT_EQ(corner(frame->topLeft()), "100,200");
   EXPECT_EQ(outer.height, frame->height() * ui::kTwipsPerPixel) << describe(*frame);
+}
+
+TEST(FirstWindow, CentredBeforeAnyFrameWasToldStandsCentredOnceFramed) {
+  // As under a window manager that tells no frame ahead: the window is centred
+  // by its client area, and again as soon as the window manager has framed it.
+  qtui::WindowFrames frames;
+  qtui::LeftWindows left;
+  auto form = std::make_unique<qtui::FormWidget>(frames, left);
+  form->setFixedSize(480, 360);
+  form->centreFrame();
+  form->show();
+  expectCentredFrame(form.get(), "a window centred before its frame was known");
+  EXPECT_FALSE(frames.known().isNull());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -30,7 +31,15 @@ bool eventually(Predicate predicate, int milliseconds = 5000) {
 inline void pressButton(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
     if (button->text() == text) {
-      QTest::mouseClick(button, Qt::LeftButton);
+      // On a real display a dialog is laid out for good only once its window
+      // is on the screen; a click before that may miss a button of no size.
+      QPointer<QAbstractButton> target = button;
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !target || (dialog->windowHandle() && dialog->windowHandle()->isExposed() &&
+                           !target->size().isEmpty());
+      })) << "the dialog never showed its button "
+          << text.toStdString();
+      if (target) QTest::mouseClick(target, Qt::LeftButton);
       return;
     }
   }
