@@ -33,9 +33,6 @@ class WindowFrames {
   // The window's outer size, frame and caption included.
   QSize outerSize(const QWidget& window);
 
-  // The frame the program's windows wear; null while unknown.
-  QMargins known() const { return known_; }
-
  private:
   QMargins answer();
 

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -216,7 +218,11 @@ TEST(FirstWindow, CentredBeforeAnyFrameWasToldStandsCentredOnceFramed) {
   form->centreFrame();
   form->show();
   expectCentredFrame(form.get(), "a window centred before its frame was known");
-  EXPECT_FALSE(frames.known().isNull());
+  // What it wore is known now for a window never framed.
+  const QWidget unframed;
+  EXPECT_EQ(frames.outerSize(unframed),
+            unframed.size().grownBy(form->windowHandle()->frameMargins()));
+  EXPECT_GT(frames.outerSize(unframed).height(), unframed.height());
 }
 
 }  // namespace
