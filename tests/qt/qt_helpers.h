@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -46,18 +48,13 @@ inline void pressButton(QWidget* dialog, const QString& text) {
   ADD_FAILURE() << "no button " << text.toStdString();
 }
 
-// Answers the modal dialogs that open, one step each, in order.
+// Answers the modal dialogs that open, one step each, in order. A dialog that
+// no step answers fails the test and is closed after a while, rather than
+// holding the test in its modal loop.
 class DialogScript {
  public:
   DialogScript() {
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      if (!dialog || dialog == last_ || steps_.empty()) return;
-      last_ = dialog;
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
-      step(dialog);
-    });
+    QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
     poll_.start(5);
   }
   void press(const QString& button) {
@@ -67,8 +64,41 @@ class DialogScript {
   bool done() const { return steps_.empty(); }
 
  private:
+  static constexpr int kUnansweredLimitMs = 10000;
+
+  void look() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      unanswered_.invalidate();
+      return;
+    }
+    if (dialog != last_ && !steps_.empty()) {
+      last_ = dialog;
+      unanswered_.invalidate();
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step(dialog);
+      return;
+    }
+    if (!unanswered_.isValid() || unansweredDialog_ != dialog) {
+      unansweredDialog_ = dialog;
+      unanswered_.start();
+      return;
+    }
+    if (unanswered_.elapsed() < kUnansweredLimitMs) return;
+    ADD_FAILURE() << "nothing answers the dialog \"" << dialog->windowTitle().toStdString() << "\"";
+    unanswered_.invalidate();
+    if (auto* modal = qobject_cast<QDialog*>(dialog)) {
+      modal->reject();
+    } else {
+      dialog->close();
+    }
+  }
+
   QTimer poll_;
   QPointer<QWidget> last_;
+  QPointer<QWidget> unansweredDialog_;
+  QElapsedTimer unanswered_;
   std::deque<std::function<void(QWidget*)>> steps_;
 };
 
