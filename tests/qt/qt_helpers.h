@@ -9,9 +9,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +32,49 @@ namespace qt_testing {
 template <class Predicate>
 bool eventually(Predicate predicate, int milliseconds = 5000) {
   return QTest::qWaitFor(predicate, milliseconds);
+}
+
+// A text as Qt draws it in this format: markup rendered, plain text as it is.
+inline QString rendered(const QString& text, Qt::TextFormat format) {
+  if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text))) {
+    return text;
+  }
+  QTextDocument document;
+  if (format == Qt::MarkdownText) {
+    document.setMarkdown(text);
+  } else {
+    document.setHtml(text);
+  }
+  return document.toPlainText();
+}
+
+// What the participant reads in a control or a message, rather than the string
+// it was given: a label's or a message's text as its format renders it, a
+// button's without the marks of its shortcut key, a one-line box's as it
+// echoes, a multi-line box's characters.
+inline QString shownText(const QWidget* widget) {
+  if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) {
+    return edit->document()->toPlainText();
+  }
+  if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->displayText();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    return rendered(label->text(), label->textFormat());
+  }
+  if (const auto* box = qobject_cast<const QMessageBox*>(widget)) {
+    return rendered(box->text(), box->textFormat());
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    // "&&" shows one ampersand; a lone one underlines the next letter.
+    const QString text = button->text();
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+      shown += text[i];
+    }
+    return shown;
+  }
+  ADD_FAILURE() << "no text shown in " << (widget ? widget->objectName().toStdString() : "null");
+  return {};
 }
 
 // Clicks the dialog's button with this text.

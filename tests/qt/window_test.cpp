@@ -353,13 +353,26 @@ TEST_F(QtWindowTest, FocusStartsOnTheFirstUsableControlInTabOrder) {
 
 // --- Texts -------------------------------------------------------------------
 
-TEST_F(QtWindowTest, MarkupShowsAsTypedCharacters) {
-  auto* label = control<QLabel>("Label1");
-  EXPECT_EQ(label->textFormat(), Qt::PlainText);
-  EXPECT_EQ(label->text(), "<b>x</b>");
-  EXPECT_EQ(control<QPlainTextEdit>("Text2_1")->toPlainText(), "<b>x</b>");
-  window_->setText({"Text2", 1}, "<img src=x>");
-  EXPECT_EQ(control<QPlainTextEdit>("Text2_1")->toPlainText(), "<img src=x>");
+TEST_F(QtWindowTest, MarkupShowsAsTypedCharactersInEveryKindOfControl) {
+  // From the design table, and from the program later on.
+  EXPECT_EQ(qt_testing::shownText(control("Label1")), "<b>x</b>");
+  EXPECT_EQ(qt_testing::shownText(control("Text2_1")), "<b>x</b>");
+  struct Row {
+    const char* kind;
+    const char* name;
+    ui::ControlRef ref;
+  };
+  const Row rows[] = {
+      {"label", "Label1", {"Label1"}},
+      {"one-line box", "Text1", {"Text1"}},
+      {"multi-line box", "Text2_1", {"Text2", 1}},
+      {"button", "Command1", kCommand1},
+  };
+  const QString typed = QStringLiteral("<b>Ответ</b> <img src=x> <i>1</i>");
+  for (const Row& row : rows) {
+    window_->setText(row.ref, typed.toStdString());
+    EXPECT_EQ(qt_testing::shownText(control(row.name)), typed) << row.kind;
+  }
 }
 
 TEST_F(QtWindowTest, EveryKindOfLineBreakBecomesOne) {
