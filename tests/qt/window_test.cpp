@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -559,6 +560,84 @@ TEST_F(QtWindowTest, ALeftWindowStaysUntilTheNextWindowHasPainted) {
   EXPECT_TRUE(nextHadPainted);
   EXPECT_TRUE(nextForm->isVisible());
   EXPECT_TRUE(events_.log.empty());
+}
+
+// Follows the turns of the event loop after a window's first paint, noting on
+// each whether another window is still on screen.
+class TurnsAfterFirstPaint : public QObject {
+ public:
+  TurnsAfterFirstPaint(QWidget* painting, QWidget* other) : other_(other) {
+    painting->installEventFilter(this);
+  }
+  bool otherShownAtPaint = false;
+  std::vector<bool> otherShown;  // one entry for each turn after the paint
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      otherShownAtPaint = other_ && other_->isVisible();
+      // The paint reaches the screen before the event loop turns again.
+      QTimer::singleShot(0, this, [this] { turn(); });
+    }
+    return false;
+  }
+
+ private:
+  void turn() {
+    otherShown.push_back(other_ && other_->isVisible());
+    if (otherShown.size() < 3) QTimer::singleShot(0, this, [this] { turn(); });
+  }
+
+  QPointer<QWidget> other_;
+  bool painted_ = false;
+};
+
+TEST_F(QtWindowTest, ALeftWindowGoesWithinTwoTurnsOfTheEventLoopAfterTheNextPaints) {
+  displayed();
+  RecordingEvents nextEvents;
+  std::unique_ptr<ui::Window> next = system_.createWindow(kDesign, nextEvents);
+  TurnsAfterFirstPaint turns(static_cast<qtui::QtWindow&>(*next).widget(), form_);
+  window_->destroy();
+  next->display();
+  ASSERT_TRUE(eventually([&] { return turns.otherShown.size() == 3; }));
+  EXPECT_TRUE(turns.otherShownAtPaint) << "gone before the next window could be seen";
+  EXPECT_FALSE(turns.otherShown.at(1)) << "still on screen two turns after the next one painted";
+}
+
+// Notes how long after its start a widget was hidden.
+class HideSeen : public QObject {
+ public:
+  explicit HideSeen(QWidget* widget) {
+    widget->installEventFilter(this);
+    since_.start();
+  }
+  qint64 hiddenAfterMs = -1;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Hide && hiddenAfterMs < 0) hiddenAfterMs = since_.elapsed();
+    return false;
+  }
+
+ private:
+  QElapsedTimer since_;
+};
+
+TEST_F(QtWindowTest, ALeftWindowThatNoOtherFollowsLingersSilentlyForItsIntervalThenGoes) {
+  displayed();
+  window_->setTimerRunning(kTimer1, true);
+  HideSeen hidden(form_);
+  window_->destroy();
+  // While it lingers on screen, what happens to it reaches nobody.
+  ASSERT_TRUE(form_->isVisible());
+  QTest::mouseClick(control("Command1"), Qt::LeftButton);
+  QTest::mouseClick(control<QPlainTextEdit>("Text2_0")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(control("Text1"), Qt::LeftButton);
+  QTest::keyClick(control("Command1"), Qt::Key_Space);
+  ASSERT_TRUE(eventually([&] { return form_.isNull(); }));
+  EXPECT_GE(hidden.hiddenAfterMs, 100);
+  EXPECT_TRUE(events_.log.empty()) << events_.log.front();
 }
 
 TEST_F(QtWindowTest, WindowDroppedWithoutDestroyLeavesSilently) {
