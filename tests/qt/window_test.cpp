@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -700,7 +702,8 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
   const std::vector<QWidget*> spares = topLevelForms("Form9", Showing::Hidden);
   ASSERT_EQ(spares.size(), 1u);
   QPointer<QWidget> spare = spares.front();
-  EXPECT_NE(spare->winId(), 0u);
+  // Its native window is made ahead too (asking for its id would make one).
+  EXPECT_TRUE(spare->testAttribute(Qt::WA_WState_Created));
 
   // The participant acts on the spare's controls while nobody holds it: nothing
   // reaches any screen.
@@ -814,7 +817,15 @@ TEST_F(QtWindowTest, ImageBoxHoldsItsPictureAtTheDevicePixelsItCovers) {
   auto* image = control<qtui::PictureBox>("Image1");
   ASSERT_NE(image, nullptr);
   EXPECT_FALSE(image->pixmap().isNull());
+  // The platform may be told to run at another density.
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+    EXPECT_EQ(image->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  }
   EXPECT_EQ(image->pixmap().size(), (QSizeF(480, 360) * image->devicePixelRatioF()).toSize());
+  // Drawn as it is held: one picture pixel to each device pixel of the box.
+  const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.size(), image->pixmap().size());
+  EXPECT_TRUE(shown == image->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(QtWindowTest, AnotherWindowSharesTheDecodedPicture) {
@@ -842,13 +853,38 @@ TEST(Pictures, TitleDecodesOnceStraightToTheShownSize) {
   EXPECT_EQ(pictures.decodes(), 1);
 }
 
+TEST(Pictures, EachIsItsOwnPhotograph) {
+  struct Row {
+    const char* name;
+    ui::Picture picture;
+    QString file;
+  };
+  const Row rows[] = {
+      {"title", ui::Picture::Title, QStringLiteral(":/assets/title.jpg")},
+      {"background", ui::Picture::Background, QStringLiteral(":/assets/background.jpg")}};
+  qtui::Pictures pictures;
+  const QSize shown(320, 240);
+  for (const Row& row : rows) {
+    QImageReader reader(row.file);
+    reader.setScaledSize(shown);
+    const QImage photograph = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(photograph.isNull()) << row.name;
+    EXPECT_TRUE(
+        pictures.pixmap(row.picture, shown).toImage().convertToFormat(QImage::Format_RGB32) ==
+        photograph)
+        << row.name;
+  }
+}
+
 TEST(Pictures, EachPictureAndSizeIsDecodedOnItsOwn) {
   qtui::Pictures pictures;
   const QPixmap title = pictures.pixmap(ui::Picture::Title, QSize(665, 449));
   const QPixmap smaller = pictures.pixmap(ui::Picture::Title, QSize(332, 224));
   const QPixmap background = pictures.pixmap(ui::Picture::Background, QSize(665, 449));
-  EXPECT_EQ(pictures.decodes(), 3);
+  const QPixmap lower = pictures.pixmap(ui::Picture::Title, QSize(665, 300));
+  EXPECT_EQ(pictures.decodes(), 4);
   EXPECT_EQ(smaller.size(), QSize(332, 224));
+  EXPECT_EQ(lower.size(), QSize(665, 300));
   EXPECT_NE(smaller.cacheKey(), title.cacheKey());
   EXPECT_NE(background.cacheKey(), title.cacheKey());
 }
