@@ -53,7 +53,7 @@ std::size_t QtWindowSystem::spareWindows() const {
 void QtWindowSystem::buildSparesLater() {
   if (buildPending_) return;
   buildPending_ = true;
-  QTimer::singleShot(0, &idle_, [this] { buildOneSpare(); });
+  QTimer::singleShot(0, &builds_, [this] { buildOneSpare(); });
 }
 
 // One window at a time, so that the participant's clicks and the timers have

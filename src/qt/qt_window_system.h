@@ -14,11 +14,12 @@
 namespace qtui {
 
 // The program's windows as Qt widgets. For each expected design one window is
-// kept built ahead, hidden, and handed out by the next createWindow(); a new
-// one is built once a window has painted and the event loop has nothing else
-// to do. Its windows share one frame, one decoded copy of each picture at each
-// size, and the windows on their way out. Windows still about when the window
-// system goes are deleted with it, without a word to their screens.
+// kept built ahead, hidden, and handed out by the next createWindow(); once a
+// window has painted, the missing ones are built again, one on each of the
+// following turns of the event loop. Its windows share one frame, one decoded
+// copy of each picture at each size, and the windows on their way out. Windows
+// still about when the window system goes are deleted with it, without a word
+// to their screens.
 class QtWindowSystem final : public ui::WindowSystem {
  public:
   QtWindowSystem();
@@ -52,7 +53,7 @@ class QtWindowSystem final : public ui::WindowSystem {
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<Spare> spares_;
   // The deferred builds run in its name, so none outlives the window system.
-  QObject idle_;
+  QObject builds_;
   bool buildPending_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -41,7 +42,9 @@ xcb_connection_t* connection() {
 std::optional<QRect> frameOnScreen(const QWidget* window) {
   auto current = static_cast<xcb_window_t>(window->winId());
   bool reparented = false;
-  for (;;) {
+  // A window manager puts a frame or two around a window, never a deep tree.
+  for (int depth = 0;; ++depth) {
+    if (depth == 8) return std::nullopt;
     xcb_query_tree_reply_t* tree =
         xcb_query_tree_reply(connection(), xcb_query_tree(connection(), current), nullptr);
     if (!tree) return std::nullopt;
@@ -63,19 +66,32 @@ std::optional<QRect> frameOnScreen(const QWidget* window) {
   return frame;
 }
 
-// Waits until the window manager has framed the shown window and let it stand.
-std::optional<QRect> settledFrame(const QWidget* window) {
+// Waits until the window manager has framed the shown window where the
+// program last put it (the frame on the X server is the one that Qt has been
+// told of) and the frame is as wanted. Gives the last frame seen, if any.
+std::optional<QRect> frameWhen(const QWidget* window,
+                               const std::function<bool(const QRect&)>& wanted) {
   std::optional<QRect> frame;
-  const bool framed = eventually([&] {
+  eventually([&] {
     if (!window->isVisible()) return false;
-    const std::optional<QRect> before = frameOnScreen(window);
-    if (!before) return false;
-    // The window is placed once two looks, a moment apart, agree.
-    QTest::qWait(20);
     frame = frameOnScreen(window);
-    return frame == before;
+    return frame && *frame == window->frameGeometry() && wanted(*frame);
   });
-  return framed ? frame : std::nullopt;
+  return frame;
+}
+
+// Twice the distance of the frame's centre from the screen's, so that a half
+// pixel shows as one.
+QPoint twiceOffCentre(const QRect& frame) {
+  const QRect area = QGuiApplication::primaryScreen()->geometry();
+  return {2 * frame.x() + frame.width() - (2 * area.x() + area.width()),
+          2 * frame.y() + frame.height() - (2 * area.y() + area.height())};
+}
+
+// The frame stands centred on the screen, to the pixel that halving allows.
+bool centred(const QRect& frame) {
+  const QPoint off = twiceOffCentre(frame);
+  return std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2;
 }
 
 std::string corner(const QPoint& p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
@@ -85,18 +101,14 @@ std::string describe(const QRect& r) {
          corner(r.topLeft());
 }
 
-// The frame stands centred on the screen, to the pixel that halving allows.
 void expectCentredFrame(const QWidget* window, const char* what) {
   ASSERT_NE(window, nullptr) << what;
-  const std::optional<QRect> frame = settledFrame(window);
+  const std::optional<QRect> frame = frameWhen(window, centred);
   ASSERT_TRUE(frame) << what << " was never framed";
   const QRect area = QGuiApplication::primaryScreen()->geometry();
   EXPECT_GT(frame->height(), window->height()) << what << ": a frame with a caption";
-  // Twice the centre, so that a half pixel shows as one.
-  EXPECT_LE(std::abs(2 * frame->x() + frame->width() - (2 * area.x() + area.width())), 2)
-      << what << ": frame " << describe(*frame) << " on " << describe(area);
-  EXPECT_LE(std::abs(2 * frame->y() + frame->height() - (2 * area.y() + area.height())), 2)
-      << what << ": frame " << describe(*frame) << " on " << describe(area);
+  EXPECT_TRUE(centred(*frame)) << what << ": frame " << describe(*frame) << " on " << describe(area)
+                               << ", as Qt has it " << describe(window->frameGeometry());
 }
 
 class CentredScreens : public qt_testing::RealProgram {};
@@ -167,7 +179,8 @@ TEST_P(MovedWindow, ItsFrameStandsWhereItWasPutAndItsOuterSizeIsTheFrame) {
   if (GetParam().builtAhead) system.expect(kDesign);
   std::unique_ptr<ui::Window> first = system.createWindow(kDesign, events);
   first->display();
-  ASSERT_TRUE(settledFrame(static_cast<qtui::QtWindow&>(*first).widget()));
+  // The first window's frame is what the program learns for the next one.
+  ASSERT_TRUE(frameWhen(static_cast<qtui::QtWindow&>(*first).widget(), centred));
   if (GetParam().builtAhead) {
     ASSERT_TRUE(eventually([&] { return system.spareWindows() == 1; }));
   }
@@ -182,7 +195,8 @@ TEST_P(MovedWindow, ItsFrameStandsWhereItWasPutAndItsOuterSizeIsTheFrame) {
   window->moveTo(3000, 1507.5f);
   window->display();
 
-  const std::optional<QRect> frame = settledFrame(form);
+  const std::optional<QRect> frame =
+      frameWhen(form, [](const QRect& f) { return f.topLeft() == QPoint(200, 101); });
   ASSERT_TRUE(frame);
   EXPECT_EQ(corner(frame->topLeft()), "200,101");
   EXPECT_EQ(outer.width, frame->width() * ui::kTwipsPerPixel) << describe(*frame);
@@ -202,7 +216,9 @@ TEST(FirstWindow, IsMovedByItsFrameBeforeAnyWindowWasFramed) {
   const ui::SizeTwips outer = window->outerSize();
   window->moveTo(1500, 3000);
   window->display();
-  const std::optional<QRect> frame = settledFrame(static_cast<qtui::QtWindow&>(*window).widget());
+  const std::optional<QRect> frame =
+      frameWhen(static_cast<qtui::QtWindow&>(*window).widget(),
+                [](const QRect& f) { return f.topLeft() == QPoint(100, 200); });
   ASSERT_TRUE(frame);
   EXPECT_EQ(corner(frame->topLeft()), "100,200");
   EXPECT_EQ(outer.height, frame->height() * ui::kTwipsPerPixel) << describe(*frame);

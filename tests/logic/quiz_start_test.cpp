@@ -188,7 +188,10 @@ TEST(QuizScreen, EachShowingIsAFreshInstanceWithEmptyTables) {
   h.startQuiz();
   ASSERT_TRUE(h.current().closeBox());
   // Whatever comes after the quiz screen, the way back leads to a new registration.
-  while (h.current().form() != "Form1") ASSERT_TRUE(h.current().closeBox());
+  for (int step = 0; step < 3 && h.current().form() != "Form1"; ++step) {
+    ASSERT_TRUE(h.current().closeBox());
+  }
+  ASSERT_EQ(h.current().form(), "Form1");
   h.dialogs.typeName("Оля");
   h.dialogs.answer(ui::Answer::Yes);
   ASSERT_TRUE(h.current().click({"Command2"}));

@@ -182,6 +182,44 @@ TEST_F(RealProgram, RegistersOpensTheQuizScreenAndShowsTheFirstQuestion) {
   EXPECT_EQ(control<QPushButton>(quiz, "Command4")->text(), QStringLiteral("50|50 "));
 }
 
+TEST_F(RealProgram, MarkupInTheTypedNameAndInTheBanksAnswersShowsAsTyped) {
+  std::string bank;
+  for (int n = 1; n <= 10; ++n) {
+    const std::string r = std::to_string(n);
+    bank += "\"Вопрос " + r + "\",\"<b>Ответ " + r + ".1</b>\",\"Ответ " + r + ".2\",\"Ответ " + r +
+            ".3\",\"Ответ " + r + ".4\",1\r\n";
+  }
+  writeBank(testing_support::cp1251(bank));
+  start();
+  const QString name = QStringLiteral("<i>Оля</i>");
+  QString asked;
+  ParticipantScript script;
+  script.typeName(name);
+  script.then([&asked](QWidget* dialog) {
+    asked = qt_testing::shownText(dialog);
+    qt_testing::pressButton(dialog, QStringLiteral("Да"));
+  });
+  QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command2"), Qt::LeftButton);
+  EXPECT_TRUE(script.done());
+  EXPECT_TRUE(asked.startsWith(name + "\n")) << asked.toStdString();
+  ASSERT_TRUE(eventually([] { return screen("Form4") != nullptr; }));
+
+  QWidget* quiz = screen("Form4");
+  QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  const QString record = plain(control(quiz, "Text1")).section(QLatin1Char(' '), -1);
+  const QString right = QStringLiteral("<b>Ответ %1.1</b>").arg(record);
+  EXPECT_EQ(plain(control(quiz, "Text2_0")), right);
+  // "Помощь" shows the correct answer in a one-line box.
+  QTest::mouseClick(control<QPushButton>(quiz, "Command5"), Qt::LeftButton);
+  EXPECT_EQ(plain(control(quiz, "Text5")), right);
+  QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
+  EXPECT_EQ(plain(control(quiz, "Text6")), QStringLiteral("правильный ответ - ") + right + "\n");
+
+  QTest::mouseClick(control<QPushButton>(quiz, "Command2"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+  EXPECT_EQ(plain(control(screen("Form5"), "Text1")), name);
+}
+
 TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   writeBank(testing_support::firstIsRight());
   start();

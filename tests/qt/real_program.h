@@ -45,12 +45,8 @@ W* control(QWidget* window, const char* name) {
   return found;
 }
 
-inline QString plain(QWidget* box) {
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) return edit->toPlainText();
-  if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
-  if (auto* label = qobject_cast<QLabel*>(box)) return label->text();
-  return {};
-}
+// What the participant reads in a control.
+inline QString plain(QWidget* box) { return shownText(box); }
 
 // Answers the modal dialogs that open, in order, as a participant would.
 class ParticipantScript : public DialogScript {

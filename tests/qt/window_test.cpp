@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -353,13 +356,26 @@ TEST_F(QtWindowTest, FocusStartsOnTheFirstUsableControlInTabOrder) {
 
 // --- Texts -------------------------------------------------------------------
 
-TEST_F(QtWindowTest, MarkupShowsAsTypedCharacters) {
-  auto* label = control<QLabel>("Label1");
-  EXPECT_EQ(label->textFormat(), Qt::PlainText);
-  EXPECT_EQ(label->text(), "<b>x</b>");
-  EXPECT_EQ(control<QPlainTextEdit>("Text2_1")->toPlainText(), "<b>x</b>");
-  window_->setText({"Text2", 1}, "<img src=x>");
-  EXPECT_EQ(control<QPlainTextEdit>("Text2_1")->toPlainText(), "<img src=x>");
+TEST_F(QtWindowTest, MarkupShowsAsTypedCharactersInEveryKindOfControl) {
+  // From the design table, and from the program later on.
+  EXPECT_EQ(qt_testing::shownText(control("Label1")), "<b>x</b>");
+  EXPECT_EQ(qt_testing::shownText(control("Text2_1")), "<b>x</b>");
+  struct Row {
+    const char* kind;
+    const char* name;
+    ui::ControlRef ref;
+  };
+  const Row rows[] = {
+      {"label", "Label1", {"Label1"}},
+      {"one-line box", "Text1", {"Text1"}},
+      {"multi-line box", "Text2_1", {"Text2", 1}},
+      {"button", "Command1", kCommand1},
+  };
+  const QString typed = QStringLiteral("<b>Ответ</b> <img src=x> <i>1</i>");
+  for (const Row& row : rows) {
+    window_->setText(row.ref, typed.toStdString());
+    EXPECT_EQ(qt_testing::shownText(control(row.name)), typed) << row.kind;
+  }
 }
 
 TEST_F(QtWindowTest, EveryKindOfLineBreakBecomesOne) {
@@ -548,6 +564,84 @@ TEST_F(QtWindowTest, ALeftWindowStaysUntilTheNextWindowHasPainted) {
   EXPECT_TRUE(events_.log.empty());
 }
 
+// Follows the turns of the event loop after a window's first paint, noting on
+// each whether another window is still on screen.
+class TurnsAfterFirstPaint : public QObject {
+ public:
+  TurnsAfterFirstPaint(QWidget* painting, QWidget* other) : other_(other) {
+    painting->installEventFilter(this);
+  }
+  bool otherShownAtPaint = false;
+  std::vector<bool> otherShown;  // one entry for each turn after the paint
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      otherShownAtPaint = other_ && other_->isVisible();
+      // The paint reaches the screen before the event loop turns again.
+      QTimer::singleShot(0, this, [this] { turn(); });
+    }
+    return false;
+  }
+
+ private:
+  void turn() {
+    otherShown.push_back(other_ && other_->isVisible());
+    if (otherShown.size() < 3) QTimer::singleShot(0, this, [this] { turn(); });
+  }
+
+  QPointer<QWidget> other_;
+  bool painted_ = false;
+};
+
+TEST_F(QtWindowTest, ALeftWindowGoesWithinTwoTurnsOfTheEventLoopAfterTheNextPaints) {
+  displayed();
+  RecordingEvents nextEvents;
+  std::unique_ptr<ui::Window> next = system_.createWindow(kDesign, nextEvents);
+  TurnsAfterFirstPaint turns(static_cast<qtui::QtWindow&>(*next).widget(), form_);
+  window_->destroy();
+  next->display();
+  ASSERT_TRUE(eventually([&] { return turns.otherShown.size() == 3; }));
+  EXPECT_TRUE(turns.otherShownAtPaint) << "gone before the next window could be seen";
+  EXPECT_FALSE(turns.otherShown.at(1)) << "still on screen two turns after the next one painted";
+}
+
+// Notes how long after its start a widget was hidden.
+class HideSeen : public QObject {
+ public:
+  explicit HideSeen(QWidget* widget) {
+    widget->installEventFilter(this);
+    since_.start();
+  }
+  qint64 hiddenAfterMs = -1;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Hide && hiddenAfterMs < 0) hiddenAfterMs = since_.elapsed();
+    return false;
+  }
+
+ private:
+  QElapsedTimer since_;
+};
+
+TEST_F(QtWindowTest, ALeftWindowThatNoOtherFollowsLingersSilentlyForItsIntervalThenGoes) {
+  displayed();
+  window_->setTimerRunning(kTimer1, true);
+  HideSeen hidden(form_);
+  window_->destroy();
+  // While it lingers on screen, what happens to it reaches nobody.
+  ASSERT_TRUE(form_->isVisible());
+  QTest::mouseClick(control("Command1"), Qt::LeftButton);
+  QTest::mouseClick(control<QPlainTextEdit>("Text2_0")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(control("Text1"), Qt::LeftButton);
+  QTest::keyClick(control("Command1"), Qt::Key_Space);
+  ASSERT_TRUE(eventually([&] { return form_.isNull(); }));
+  EXPECT_GE(hidden.hiddenAfterMs, 100);
+  EXPECT_TRUE(events_.log.empty()) << events_.log.front();
+}
+
 TEST_F(QtWindowTest, WindowDroppedWithoutDestroyLeavesSilently) {
   displayed();
   window_->setTimerRunning(kTimer1, true);
@@ -608,7 +702,8 @@ TEST(QtWindowSystem, PreparedDesignIsBuiltAheadAfterAPaintAndHandedOutFresh) {
   const std::vector<QWidget*> spares = topLevelForms("Form9", Showing::Hidden);
   ASSERT_EQ(spares.size(), 1u);
   QPointer<QWidget> spare = spares.front();
-  EXPECT_NE(spare->winId(), 0u);
+  // Its native window is made ahead too (asking for its id would make one).
+  EXPECT_TRUE(spare->testAttribute(Qt::WA_WState_Created));
 
   // The participant acts on the spare's controls while nobody holds it: nothing
   // reaches any screen.
@@ -722,7 +817,15 @@ TEST_F(QtWindowTest, ImageBoxHoldsItsPictureAtTheDevicePixelsItCovers) {
   auto* image = control<qtui::PictureBox>("Image1");
   ASSERT_NE(image, nullptr);
   EXPECT_FALSE(image->pixmap().isNull());
+  // The platform may be told to run at another density.
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+    EXPECT_EQ(image->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  }
   EXPECT_EQ(image->pixmap().size(), (QSizeF(480, 360) * image->devicePixelRatioF()).toSize());
+  // Drawn as it is held: one picture pixel to each device pixel of the box.
+  const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.size(), image->pixmap().size());
+  EXPECT_TRUE(shown == image->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(QtWindowTest, AnotherWindowSharesTheDecodedPicture) {
@@ -750,13 +853,38 @@ TEST(Pictures, TitleDecodesOnceStraightToTheShownSize) {
   EXPECT_EQ(pictures.decodes(), 1);
 }
 
+TEST(Pictures, EachIsItsOwnPhotograph) {
+  struct Row {
+    const char* name;
+    ui::Picture picture;
+    QString file;
+  };
+  const Row rows[] = {
+      {"title", ui::Picture::Title, QStringLiteral(":/assets/title.jpg")},
+      {"background", ui::Picture::Background, QStringLiteral(":/assets/background.jpg")}};
+  qtui::Pictures pictures;
+  const QSize shown(320, 240);
+  for (const Row& row : rows) {
+    QImageReader reader(row.file);
+    reader.setScaledSize(shown);
+    const QImage photograph = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(photograph.isNull()) << row.name;
+    EXPECT_TRUE(
+        pictures.pixmap(row.picture, shown).toImage().convertToFormat(QImage::Format_RGB32) ==
+        photograph)
+        << row.name;
+  }
+}
+
 TEST(Pictures, EachPictureAndSizeIsDecodedOnItsOwn) {
   qtui::Pictures pictures;
   const QPixmap title = pictures.pixmap(ui::Picture::Title, QSize(665, 449));
   const QPixmap smaller = pictures.pixmap(ui::Picture::Title, QSize(332, 224));
   const QPixmap background = pictures.pixmap(ui::Picture::Background, QSize(665, 449));
-  EXPECT_EQ(pictures.decodes(), 3);
+  const QPixmap lower = pictures.pixmap(ui::Picture::Title, QSize(665, 300));
+  EXPECT_EQ(pictures.decodes(), 4);
   EXPECT_EQ(smaller.size(), QSize(332, 224));
+  EXPECT_EQ(lower.size(), QSize(665, 300));
   EXPECT_NE(smaller.cacheKey(), title.cacheKey());
   EXPECT_NE(background.cacheKey(), title.cacheKey());
 }
