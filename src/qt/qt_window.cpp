@@ -101,6 +101,100 @@ bool takesFocus(const ui::ControlDesign& design) {
          (design.kind == ui::ControlKind::Button || design.kind == ui::ControlKind::TextBox);
 }
 
+QString objectNameOf(const ui::ControlDesign& design) {
+  return design.index >= 0 ? QStringLiteral("%1_%2").arg(fromUtf8(design.name)).arg(design.index)
+                           : fromUtf8(design.name);
+}
+
+// The role each kind of control draws its text with.
+QPalette::ColorRole textRoleOf(ui::ControlKind kind) {
+  switch (kind) {
+    case ui::ControlKind::Button:
+      return QPalette::ButtonText;
+    case ui::ControlKind::TextBox:
+      return QPalette::Text;
+    default:
+      return QPalette::WindowText;
+  }
+}
+
+QPushButton* buildButton(FormWidget& form, const ui::ControlDesign& design,
+                         const ui::ControlRef& ref) {
+  auto* button = new QPushButton(displayText(design.text), &form);
+  // Enter presses the button that has the focus; no button is the window's
+  // default one.
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  QObject::connect(button, &QPushButton::clicked, &form,
+                   [form = &form, button, ref] { form->forwardClick(button, ref); });
+  return button;
+}
+
+// A plain-text editor: it takes no markup at all, and it is the lighter
+// widget, which keeps the screen hand-overs within a frame.
+QPlainTextEdit* buildTextArea(FormWidget& form, const ui::ControlDesign& design,
+                              const ui::ControlRef& ref) {
+  auto* edit = new QPlainTextEdit(&form);
+  edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab moves on to the next control, as in every other box.
+  edit->setTabChangesFocus(true);
+  QTextOption option = edit->document()->defaultTextOption();
+  option.setAlignment(horizontal(design.align));
+  edit->document()->setDefaultTextOption(option);
+  edit->setPlainText(displayText(design.text));
+  form.watchClicks(edit->viewport(), edit, ref);
+  if (design.backColor) setBackgroundColor(*edit, QPalette::Base, *design.backColor);
+  return edit;
+}
+
+QLineEdit* buildTextLine(FormWidget& form, const ui::ControlDesign& design,
+                         const ui::ControlRef& ref) {
+  auto* edit = new QLineEdit(displayText(design.text), &form);
+  edit->setAlignment(horizontal(design.align) | Qt::AlignTop);
+  form.watchClicks(edit, edit, ref);
+  if (design.backColor) setBackgroundColor(*edit, QPalette::Base, *design.backColor);
+  return edit;
+}
+
+QLabel* buildLabel(FormWidget& form, const ui::ControlDesign& design) {
+  auto* label = new QLabel(&form);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setAlignment(horizontal(design.align) | Qt::AlignTop);
+  label->setText(displayText(design.text));
+  label->setAutoFillBackground(!design.transparent);
+  if (design.backColor && !design.transparent) {
+    setBackgroundColor(*label, QPalette::Window, *design.backColor);
+  }
+  return label;
+}
+
+QTimer* buildTimer(FormWidget& form, const ui::ControlDesign& design, const ui::ControlRef& ref,
+                   const QString& name) {
+  auto* timer = new QTimer(&form);
+  timer->setObjectName(name);
+  timer->setInterval(design.intervalMs);
+  // A pause lasts its whole interval, and hardly a millisecond more.
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setSingleShot(false);
+  QObject::connect(timer, &QTimer::timeout, &form,
+                   [form = &form, ref] { form->forwardTimer(ref); });
+  return timer;
+}
+
+// What every widget takes from its design, whatever its kind.
+void dress(QWidget& widget, const ui::ControlDesign& design, const QString& name) {
+  widget.setObjectName(name);
+  widget.setGeometry(placeOf(design));
+  if (design.font) widget.setFont(fontOf(*design.font));
+  if (design.foreColor) setTextColor(widget, textRoleOf(design.kind), *design.foreColor);
+  widget.setFocusPolicy(takesFocus(design) ? Qt::StrongFocus : Qt::NoFocus);
+  widget.setEnabled(design.enabled);
+  if (!design.visible) widget.hide();
+}
+
 }  // namespace
 
 QString displayText(std::string_view text) {
@@ -246,89 +340,32 @@ QtWindow::QtWindow(const ui::ScreenDesign& design, WindowContext& context)
 }
 
 void QtWindow::createControl(const ui::ControlDesign& design, Control& control) {
-  FormWidget* form = form_.data();
+  FormWidget& form = *form_;
   const ui::ControlRef ref = control.ref();
-  const QString name = design.index >= 0
-                           ? QStringLiteral("%1_%2").arg(fromUtf8(design.name)).arg(design.index)
-                           : fromUtf8(design.name);
-
+  const QString name = objectNameOf(design);
   QWidget* widget = nullptr;
-  QPalette::ColorRole textRole = QPalette::WindowText;
   switch (design.kind) {
-    case ui::ControlKind::Button: {
-      auto* button = new QPushButton(displayText(design.text), form);
-      // Enter presses the button that has the focus; no button is the
-      // window's default one.
-      button->setAutoDefault(true);
-      button->setDefault(false);
-      QObject::connect(button, &QPushButton::clicked, form,
-                       [form, button, ref] { form->forwardClick(button, ref); });
-      widget = button;
-      textRole = QPalette::ButtonText;
+    case ui::ControlKind::Button:
+      widget = buildButton(form, design, ref);
       break;
-    }
-    case ui::ControlKind::TextBox: {
+    case ui::ControlKind::TextBox:
       if (design.multiLine) {
-        // A plain-text editor: it takes no markup at all, and it is the lighter
-        // widget, which keeps the screen hand-overs within a frame.
-        auto* edit = new QPlainTextEdit(form);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Tab moves on to the next control, as in every other box.
-        edit->setTabChangesFocus(true);
-        QTextOption option = edit->document()->defaultTextOption();
-        option.setAlignment(horizontal(design.align));
-        edit->document()->setDefaultTextOption(option);
-        edit->setPlainText(displayText(design.text));
-        form->watchClicks(edit->viewport(), edit, ref);
-        widget = edit;
+        widget = buildTextArea(form, design, ref);
       } else {
-        auto* edit = new QLineEdit(displayText(design.text), form);
-        edit->setAlignment(horizontal(design.align) | Qt::AlignTop);
-        form->watchClicks(edit, edit, ref);
-        widget = edit;
+        widget = buildTextLine(form, design, ref);
       }
-      textRole = QPalette::Text;
-      if (design.backColor) setBackgroundColor(*widget, QPalette::Base, *design.backColor);
       break;
-    }
-    case ui::ControlKind::Label: {
-      auto* label = new QLabel(form);
-      label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      label->setAlignment(horizontal(design.align) | Qt::AlignTop);
-      label->setText(displayText(design.text));
-      label->setAutoFillBackground(!design.transparent);
-      if (design.backColor && !design.transparent) {
-        setBackgroundColor(*label, QPalette::Window, *design.backColor);
-      }
-      widget = label;
+    case ui::ControlKind::Label:
+      widget = buildLabel(form, design);
       break;
-    }
     case ui::ControlKind::Image:
-      widget = new PictureBox(context_.pictures, design.picture, placeOf(design), form);
+      widget = new PictureBox(context_.pictures, design.picture, placeOf(design), &form);
       break;
-    case ui::ControlKind::Timer: {
-      auto* timer = new QTimer(form);
-      timer->setObjectName(name);
-      timer->setInterval(design.intervalMs);
-      // A pause lasts its whole interval, and hardly a millisecond more.
-      timer->setTimerType(Qt::PreciseTimer);
-      timer->setSingleShot(false);
-      QObject::connect(timer, &QTimer::timeout, form, [form, ref] { form->forwardTimer(ref); });
-      control.timer = timer;
+    case ui::ControlKind::Timer:
+      control.timer = buildTimer(form, design, ref, name);
       return;
-    }
   }
-
-  widget->setObjectName(name);
-  widget->setGeometry(placeOf(design));
-  if (design.font) widget->setFont(fontOf(*design.font));
-  if (design.foreColor) setTextColor(*widget, textRole, *design.foreColor);
-  widget->setFocusPolicy(takesFocus(design) ? Qt::StrongFocus : Qt::NoFocus);
-  widget->setEnabled(design.enabled);
-  if (!design.visible) widget->hide();
+  dress(*widget, design, name);
   control.widget = widget;
 }
 
