@@ -990,6 +990,11 @@ qtui::QtClock::TimeSource systemTime() {
 TEST(QtClock, GeneralDateIsTheShortDateAndTheTimeWithSecondsOrTheDateAloneAtMidnight) {
   const QLocale russian(QLocale::Russian, QLocale::Russia);
   const QLocale c = QLocale::c();
+  // A twelve-hour system: its own time format, not the 24-hour one of the others.
+  const QLocale american(QLocale::English, QLocale::UnitedStates);
+  // A locale's own words for the half of the day, and a zone that leads the time.
+  const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
   struct Row {
     const char* name;
     const QLocale& locale;
@@ -1015,6 +1020,13 @@ TEST(QtClock, GeneralDateIsTheShortDateAndTheTimeWithSecondsOrTheDateAloneAtMidn
       {"C, whole minute", c, {2024, 3, 5, 13, 4, 0}, "5 Mar 2024 13:04:00"},
       {"C, one second after midnight", c, {2027, 1, 1, 0, 0, 1}, "1 Jan 2027 00:00:01"},
       {"C, midnight", c, {2027, 1, 1, 0, 0, 0}, "1 Jan 2027"},
+      {"US English, afternoon", american, {2024, 3, 5, 13, 4, 57}, "3/5/24 1:04:57 PM"},
+      {"US English, one second after midnight",
+       american,
+       {2027, 1, 1, 0, 0, 1},
+       "1/1/27 12:00:01 AM"},
+      {"Korean, afternoon", korean, {2024, 3, 5, 13, 4, 57}, "24. 3. 5. 오후 1시 4분 57초"},
+      {"Chinese, afternoon", chinese, {2024, 3, 5, 13, 4, 57}, "2024/3/5 13:04:57"},
   };
   for (const Row& row : rows) {
     // The clock's own time plays no part: the moment is the one written.
@@ -1058,6 +1070,11 @@ TEST(QtClock, ReadsTheDateTheTimeAndTheSecondsWithTheirFractionFromItsTimeSource
        {2024, 3, 5, 13, 4, 57},
        47097.25},
       {"midnight", QDateTime(QDate(2027, 1, 1), QTime(0, 0)), {2027, 1, 1, 0, 0, 0}, 0.0},
+      // The time as the clock on the wall reads it, whatever the zone.
+      {"three hours ahead of UTC",
+       QDateTime(QDate(2024, 3, 5), QTime(1, 30, 0, 500), Qt::OffsetFromUTC, 3 * 3600),
+       {2024, 3, 5, 1, 30, 0},
+       5400.5},
       {"last millisecond of the day",
        QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)),
        {2026, 12, 31, 23, 59, 59},
