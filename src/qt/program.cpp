@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 
 namespace qtui {
@@ -25,6 +27,7 @@ QuizProgram::QuizProgram(QApplication& app) : QuizProgram(app, Replacements{}) {
 
 QuizProgram::QuizProgram(QApplication& app, Replacements replacements)
     : qtTexts_(app),
+      clock_(QLocale::system(), [] { return QDateTime::currentDateTime(); }),
       program_(windows_, end_,
                {replacements.dialogs ? *replacements.dialogs : dialogs_,
                 replacements.clock ? *replacements.clock : clock_, random_, files_}) {

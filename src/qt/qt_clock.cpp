@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <utility>
 
 namespace qtui {
 
@@ -17,26 +18,28 @@ QTime timeOf(const ui::LocalDateTime& moment) {
 
 }  // namespace
 
+QtClock::QtClock(QLocale locale, TimeSource source)
+    : locale_(std::move(locale)), source_(std::move(source)) {}
+
 ui::LocalDateTime QtClock::now() const {
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now = source_();
   const QDate date = now.date();
   const QTime time = now.time();
   return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
 double QtClock::secondsSinceMidnight() const {
-  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+  return source_().time().msecsSinceStartOfDay() / 1000.0;
 }
 
 std::string QtClock::shortDate(const ui::LocalDateTime& moment) const {
-  return QLocale::system().toString(dateOf(moment), QLocale::ShortFormat).toStdString();
+  return locale_.toString(dateOf(moment), QLocale::ShortFormat).toStdString();
 }
 
 std::string QtClock::longTime(const ui::LocalDateTime& moment) const {
   // The long format is the one with seconds; the program's times carry no zone.
-  const QLocale locale = QLocale::system();
-  const QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
-  return locale.toString(timeOf(moment), format).toStdString();
+  const QString format = withoutTimeZone(locale_.timeFormat(QLocale::LongFormat));
+  return locale_.toString(timeOf(moment), format).toStdString();
 }
 
 QString withoutTimeZone(const QString& format) {

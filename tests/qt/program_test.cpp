@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -71,31 +73,6 @@ std::vector<std::string> contextMenuTexts(QWidget* box) {
   }
   return texts;
 }
-
-// A Russian system's clock, stopped at one moment. It writes dates and times
-// as the real clock does in the system's formats.
-class RussianClock final : public ui::Clock {
- public:
-  explicit RussianClock(const ui::LocalDateTime& moment) : moment_(moment) {}
-
-  ui::LocalDateTime now() const override { return moment_; }
-  double secondsSinceMidnight() const override {
-    return moment_.hour * 3600.0 + moment_.minute * 60.0 + moment_.second;
-  }
-  std::string shortDate(const ui::LocalDateTime& moment) const override {
-    const QDate date(moment.year, moment.month, moment.day);
-    return russian_.toString(date, QLocale::ShortFormat).toStdString();
-  }
-  std::string longTime(const ui::LocalDateTime& moment) const override {
-    const QTime time(moment.hour, moment.minute, moment.second);
-    const QString format = qtui::withoutTimeZone(russian_.timeFormat(QLocale::LongFormat));
-    return russian_.toString(time, format).toStdString();
-  }
-
- private:
-  ui::LocalDateTime moment_;
-  QLocale russian_{QLocale::Russian};
-};
 
 TEST_F(RealProgram, StartsOnTheTitleScreenWithItsPictureAndFocusOnHelp) {
   start();
@@ -242,8 +219,10 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   EXPECT_FALSE(control(quiz, "Text1")->isVisible());
 
   QPointer<QWidget> gone = quiz;
+  const QDateTime before = QDateTime::currentDateTime();
   QTest::mouseClick(control<QPushButton>(quiz, "Command2"), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+  const QDateTime after = QDateTime::currentDateTime();
   EXPECT_TRUE(eventually([&] { return gone.isNull(); }));
   QWidget* results = screen("Form5");
   EXPECT_EQ(results->windowTitle(), QStringLiteral("Результаты"));
@@ -253,7 +232,17 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   EXPECT_EQ(plain(control(results, "Text5")), QStringLiteral(" 10"));
   EXPECT_EQ(plain(control(results, "Label10")),
             QStringLiteral("Молодец!Ваш ответ на оценку отлично."));
-  EXPECT_FALSE(plain(control(results, "Text3")).isEmpty());
+  // The system's time at some second between the click and the results, as
+  // the system's regional settings write it.
+  QStringList moments;
+  for (QDateTime second = before.addMSecs(-before.time().msec()); second <= after;
+       second = second.addSecs(1)) {
+    const qtui::QtClock at(QLocale::system(), [second] { return second; });
+    moments << QString::fromStdString(ui::generalDate(at, at.now()));
+  }
+  EXPECT_TRUE(moments.contains(plain(control(results, "Text3"))))
+      << plain(control(results, "Text3")).toStdString() << " is none of "
+      << moments.join(" | ").toStdString();
   EXPECT_EQ(results->focusWidget(), control(results, "Text1"));
   EXPECT_EQ(control<QPushButton>(results, "Command1")->text(), QStringLiteral("Начать  заново"));
   const QFontInfo boxFont(control(results, "Text1")->font());
@@ -271,7 +260,8 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
 
 TEST_F(RealProgram, ARussianSystemsDateAndTimeShowOnOneLineOfTheResultsDateBox) {
   // Two-digit days, months and hours: the widest the date and time get.
-  RussianClock clock({2026, 12, 30, 22, 31, 9});
+  qtui::QtClock clock(QLocale(QLocale::Russian, QLocale::Russia),
+                      [] { return QDateTime(QDate(2026, 12, 30), QTime(22, 31, 9)); });
   start({.clock = &clock});
   registerAs(QStringLiteral("Анна"));
   QTest::mouseClick(control<QPushButton>(screen("Form4"), "Command2"), Qt::LeftButton);
@@ -314,6 +304,72 @@ TEST_F(RealProgram, TheRealTwoSecondPauseLeadsToTheNextQuestion) {
   EXPECT_GE(clock.elapsed(), 2000);
   EXPECT_EQ(plain(control(quiz, "Text4")), QString());
   EXPECT_FALSE(control(quiz, "Text6")->isVisible());
+}
+
+TEST_F(RealProgram, TheQuizScreensTimersWaitTheirDesignedIntervalsOnceStarted) {
+  writeBank(testing_support::firstIsRight());
+  start();
+  registerAs(QStringLiteral("Оля"));
+  QWidget* quiz = screen("Form4");
+  struct Row {
+    const char* name;
+    int intervalMs;
+  };
+  const Row rows[] = {{"Timer1", 2000}, {"Timer2", 7000}};
+  const auto timer = [quiz](const char* name) {
+    return quiz->findChild<QTimer*>(QLatin1String(name));
+  };
+  for (const Row& row : rows) {
+    ASSERT_NE(timer(row.name), nullptr) << row.name;
+    EXPECT_EQ(timer(row.name)->interval(), row.intervalMs) << row.name;
+    // A coarse timer may tick up to a twentieth of its interval early.
+    EXPECT_EQ(timer(row.name)->timerType(), Qt::PreciseTimer) << row.name;
+    EXPECT_FALSE(timer(row.name)->isActive()) << row.name;
+  }
+  QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  EXPECT_FALSE(timer("Timer1")->isActive());
+  EXPECT_FALSE(timer("Timer2")->isActive());
+  // An answer starts the pause, and only the pause.
+  QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(timer("Timer1")->isActive());
+  EXPECT_GT(timer("Timer1")->remainingTime(), 0);
+  EXPECT_LE(timer("Timer1")->remainingTime(), 2000);
+  EXPECT_FALSE(timer("Timer2")->isActive());
+}
+
+TEST_F(RealProgram, TenMissesInARowEndTheQuizAndTheResultsFollowSevenSecondsLater) {
+  writeBank(testing_support::firstIsRight());
+  start();
+  registerAs(QStringLiteral("Оля"));
+  QPointer<QWidget> quiz = screen("Form4");
+  QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
+  for (int n = 1; n <= 9; ++n) {
+    QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
+    ASSERT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Неверно")) << n;
+    endThePause(quiz);
+  }
+  QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
+  EXPECT_EQ(plain(control(quiz, "Label3")), QStringLiteral("Тестирование завершено"));
+  auto* pause = quiz->findChild<QTimer*>(QStringLiteral("Timer1"));
+  auto* wait = quiz->findChild<QTimer*>(QStringLiteral("Timer2"));
+  ASSERT_NE(pause, nullptr);
+  ASSERT_NE(wait, nullptr);
+  EXPECT_FALSE(pause->isActive());
+  ASSERT_TRUE(wait->isActive());
+  // Seven seconds from the tenth miss; the precise timer never ticks early.
+  EXPECT_EQ(wait->interval(), 7000);
+  EXPECT_EQ(wait->timerType(), Qt::PreciseTimer);
+  EXPECT_GT(wait->remainingTime(), 0);
+  EXPECT_LE(wait->remainingTime(), 7000);
+  EXPECT_EQ(screen("Form5"), nullptr);
+
+  // The wait ends at once, and the results come by themselves.
+  wait->setInterval(1);
+  ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+  EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
+  EXPECT_EQ(shownWindows(), 1);
+  EXPECT_EQ(plain(control(screen("Form5"), "Text4")), QStringLiteral(" 10"));
+  EXPECT_EQ(plain(control(screen("Form5"), "Text5")), QStringLiteral(" 0"));
 }
 
 TEST_F(RealProgram, TheHelpScreenOpensCentredAndNextReturnsToAFreshTitleScreen) {

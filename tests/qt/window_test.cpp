@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,15 +14,19 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,16 @@
 #include "screens/results_screen.h"
 #include "ui/design.h"
 #include "ui/services.h"
+
+namespace ui {
+
+// A moment as it reads, should a check of it fail.
+inline void PrintTo(const LocalDateTime& moment, std::ostream* os) {
+  *os << moment.year << '-' << moment.month << '-' << moment.day << ' ' << moment.hour << ':'
+      << moment.minute << ':' << moment.second;
+}
+
+}  // namespace ui
 
 namespace {
 
@@ -440,7 +455,10 @@ TEST_F(QtWindowTest, EnterPressesTheFocusedButtonAndNoButtonIsTheDefault) {
   QTest::keyClick(button, Qt::Key_Return);
   EXPECT_EQ(clicksOf(events_.log), std::vector<std::string>({"click Command1"}));
   // Away from the buttons, Enter presses none of them.
-  control("Text1")->setFocus();
+  QWidget* box = control("Text1");
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(clicksOf(events_.log), std::vector<std::string>({"click Command1"}));
   for (QPushButton* b : form_->findChildren<QPushButton*>()) EXPECT_FALSE(b->isDefault());
 }
 
@@ -466,6 +484,9 @@ TEST_F(QtWindowTest, TypingIntoATextBoxIsAccepted) {
 TEST_F(QtWindowTest, StartedTimerTicksUntilStopped) {
   auto* timer = form_->findChild<QTimer*>("Timer1");
   ASSERT_NE(timer, nullptr);
+  // Built stopped, at the interval its design gives.
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 10);
   window_->setTimerRunning(kTimer1, true);
   ASSERT_TRUE(eventually([&] { return events_.log.size() >= 2; }));
   EXPECT_EQ(events_.log.front(), "timer Timer1");
@@ -898,22 +919,87 @@ TEST(Pictures, NoPictureOrNoSizeDecodesNothing) {
 
 // --- Dialogs -----------------------------------------------------------------
 
-TEST(QtDialogs, InputBoxGivesTheTypedTextOnOkAndNothingOnCancel) {
+// One way for the participant to close a dialog that is on the screen.
+using Closing = std::function<void(QWidget*)>;
+
+// Keys and the close box reach a dialog only once it is on the screen, as
+// they would from a participant.
+bool onScreen(QWidget* dialog) {
+  QPointer<QWidget> shown = dialog;
+  const bool exposed = eventually(
+      [&] { return !shown || (shown->windowHandle() && shown->windowHandle()->isExposed()); });
+  EXPECT_TRUE(exposed && shown) << "the dialog never came on the screen";
+  return exposed && shown;
+}
+
+// A dialog that stays open after the participant closed it fails the test
+// instead of holding it; the check goes with the dialog.
+void mustClose(QWidget* dialog) {
+  QTimer::singleShot(5000, dialog, [dialog] {
+    ADD_FAILURE() << "the dialog stayed open";
+    if (auto* modal = qobject_cast<QDialog*>(dialog)) modal->reject();
+  });
+}
+
+Closing button(const QString& text) {
+  return [text](QWidget* dialog) {
+    mustClose(dialog);
+    pressButton(dialog, text);
+  };
+}
+
+// The key goes where the dialog put the focus.
+Closing key(Qt::Key key) {
+  return [key](QWidget* dialog) {
+    mustClose(dialog);
+    if (!onScreen(dialog)) return;
+    QWidget* focus = dialog->focusWidget();
+    QTest::keyClick(focus ? focus : dialog, key);
+  };
+}
+
+// The close box: the window system asks the window to close.
+Closing closeBox() {
+  return [](QWidget* dialog) {
+    mustClose(dialog);
+    if (onScreen(dialog)) dialog->windowHandle()->close();
+  };
+}
+
+QStringList buttonTexts(QWidget* dialog) {
+  QStringList texts;
+  for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+    if (b->isVisible()) texts << b->text();
+  }
+  texts.sort();
+  return texts;
+}
+
+TEST(QtDialogs, InputBoxGivesTheTypedTextOnlyForOkAndEnter) {
   struct Row {
     const char* name;
-    QString button;
+    Closing close;
     std::string result;
   };
-  const Row rows[] = {{"OK", "OK", "Ivanov 7"}, {"Cancel", QStringLiteral("Отмена"), ""}};
+  const Row rows[] = {
+      {"OK", button("OK"), "Ivanov 7"},
+      {"Enter", key(Qt::Key_Return), "Ivanov 7"},
+      {"Enter of the keypad", key(Qt::Key_Enter), "Ivanov 7"},
+      {"Cancel after typing", button(QStringLiteral("Отмена")), ""},
+      {"Escape after typing", key(Qt::Key_Escape), ""},
+      {"close box after typing", closeBox(), ""},
+  };
   for (const Row& row : rows) {
     QString title;
     QString prompt;
+    QStringList buttons;
     Qt::TextFormat promptFormat = Qt::AutoText;
     bool helpButton = true;
     qt_testing::DialogScript answer;
     answer.then([&](QWidget* dialog) {
       title = dialog->windowTitle();
       helpButton = dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
+      buttons = buttonTexts(dialog);
       if (auto* label = dialog->findChild<QLabel*>()) {
         prompt = label->text();
         promptFormat = label->textFormat();
@@ -922,7 +1008,7 @@ TEST(QtDialogs, InputBoxGivesTheTypedTextOnOkAndNothingOnCancel) {
         EXPECT_TRUE(line->text().isEmpty());
         QTest::keyClicks(line, "Ivanov 7");
       }
-      pressButton(dialog, row.button);
+      row.close(dialog);
     });
     qtui::QtDialogs dialogs;
     EXPECT_EQ(dialogs.inputBox("<b>Фамилия</b>\r\nи имя", "Участник"), row.result) << row.name;
@@ -930,24 +1016,31 @@ TEST(QtDialogs, InputBoxGivesTheTypedTextOnOkAndNothingOnCancel) {
     EXPECT_EQ(title, QStringLiteral("Участник")) << row.name;
     EXPECT_EQ(prompt, QStringLiteral("<b>Фамилия</b>\nи имя")) << row.name;
     EXPECT_EQ(promptFormat, Qt::PlainText) << row.name;
+    EXPECT_EQ(buttons, QStringList({"OK", QStringLiteral("Отмена")})) << row.name;
     EXPECT_FALSE(helpButton) << row.name;
   }
 }
 
-TEST(QtDialogs, AskYesNoAnswersByTheButtonClicked) {
+TEST(QtDialogs, AskYesNoAnswersYesOnlyForYesAndEnter) {
   struct Row {
     const char* name;
-    QString button;
+    Closing close;
     ui::Answer answer;
   };
-  const Row rows[] = {{"Yes", QStringLiteral("Да"), ui::Answer::Yes},
-                      {"No", QStringLiteral("Нет"), ui::Answer::No}};
+  const Row rows[] = {
+      {"Yes", button(QStringLiteral("Да")), ui::Answer::Yes},
+      {"No", button(QStringLiteral("Нет")), ui::Answer::No},
+      {"Enter, Yes being the default", key(Qt::Key_Return), ui::Answer::Yes},
+      {"Escape", key(Qt::Key_Escape), ui::Answer::No},
+      {"close box", closeBox(), ui::Answer::No},
+  };
   for (const Row& row : rows) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
     QString title;
     QString text;
     QString defaultButton;
+    QStringList buttons;
     qt_testing::DialogScript answer;
     answer.then([&](QWidget* dialog) {
       if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
@@ -957,7 +1050,8 @@ TEST(QtDialogs, AskYesNoAnswersByTheButtonClicked) {
         text = box->text();
         if (box->defaultButton()) defaultButton = box->defaultButton()->text();
       }
-      pressButton(dialog, row.button);
+      buttons = buttonTexts(dialog);
+      row.close(dialog);
     });
     qtui::QtDialogs dialogs;
     EXPECT_EQ(dialogs.askYesNo("<b>Выйти?</b>\rСейчас"), row.answer) << row.name;
@@ -967,6 +1061,7 @@ TEST(QtDialogs, AskYesNoAnswersByTheButtonClicked) {
     EXPECT_EQ(title, QStringLiteral("Квизор")) << row.name;
     EXPECT_EQ(text, QStringLiteral("<b>Выйти?</b>\nСейчас")) << row.name;
     EXPECT_EQ(defaultButton, QStringLiteral("Да")) << row.name;
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")})) << row.name;
   }
 }
 
@@ -1011,15 +1106,60 @@ TEST_F(QtWindowTest, DialogIsModalOverTheActiveWindow) {
 
 // --- Clock and end -----------------------------------------------------------
 
-TEST(QtClock, LongTimeHasSecondsAndNoTimeZone) {
-  const qtui::QtClock clock;
-  const QString time = QString::fromStdString(clock.longTime({2024, 3, 5, 13, 4, 57}));
-  EXPECT_TRUE(time.contains("57")) << time.toStdString();
-  EXPECT_TRUE(time.contains("04")) << time.toStdString();
-  EXPECT_FALSE(time.endsWith(' ')) << time.toStdString();
-  const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
-  if (!zone.isEmpty()) {
-    EXPECT_FALSE(time.contains(zone)) << time.toStdString();
+// A clock whose time stands still at one moment.
+qtui::QtClock::TimeSource stoppedAt(const QDateTime& moment) {
+  return [moment] { return moment; };
+}
+
+qtui::QtClock::TimeSource systemTime() {
+  return [] { return QDateTime::currentDateTime(); };
+}
+
+TEST(QtClock, GeneralDateIsTheShortDateAndTheTimeWithSecondsOrTheDateAloneAtMidnight) {
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  const QLocale c = QLocale::c();
+  // A twelve-hour system: its own time format, not the 24-hour one of the others.
+  const QLocale american(QLocale::English, QLocale::UnitedStates);
+  // A locale's own words for the half of the day, and a zone that leads the time.
+  const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
+  struct Row {
+    const char* name;
+    const QLocale& locale;
+    ui::LocalDateTime moment;
+    std::string text;
+  };
+  const Row rows[] = {
+      {"Russian, ordinary time", russian, {2026, 12, 30, 22, 31, 9}, "30.12.2026 22:31:09"},
+      {"Russian, one-digit day and month", russian, {2024, 3, 5, 13, 4, 57}, "05.03.2024 13:04:57"},
+      {"Russian, whole hour", russian, {2024, 3, 5, 13, 0, 0}, "05.03.2024 13:00:00"},
+      {"Russian, whole minute", russian, {2024, 3, 5, 13, 4, 0}, "05.03.2024 13:04:00"},
+      {"Russian, one hour after midnight", russian, {2027, 1, 1, 1, 0, 0}, "01.01.2027 01:00:00"},
+      {"Russian, one minute after midnight", russian, {2027, 1, 1, 0, 1, 0}, "01.01.2027 00:01:00"},
+      {"Russian, one second after midnight", russian, {2027, 1, 1, 0, 0, 1}, "01.01.2027 00:00:01"},
+      {"Russian, midnight", russian, {2027, 1, 1, 0, 0, 0}, "01.01.2027"},
+      {"Russian, last second of the day",
+       russian,
+       {2026, 12, 31, 23, 59, 59},
+       "31.12.2026 23:59:59"},
+      {"C, ordinary time", c, {2026, 12, 30, 23, 6, 44}, "30 Dec 2026 23:06:44"},
+      {"C, one-digit day and month", c, {2024, 3, 5, 13, 4, 57}, "5 Mar 2024 13:04:57"},
+      {"C, whole hour", c, {2024, 3, 5, 13, 0, 0}, "5 Mar 2024 13:00:00"},
+      {"C, whole minute", c, {2024, 3, 5, 13, 4, 0}, "5 Mar 2024 13:04:00"},
+      {"C, one second after midnight", c, {2027, 1, 1, 0, 0, 1}, "1 Jan 2027 00:00:01"},
+      {"C, midnight", c, {2027, 1, 1, 0, 0, 0}, "1 Jan 2027"},
+      {"US English, afternoon", american, {2024, 3, 5, 13, 4, 57}, "3/5/24 1:04:57 PM"},
+      {"US English, one second after midnight",
+       american,
+       {2027, 1, 1, 0, 0, 1},
+       "1/1/27 12:00:01 AM"},
+      {"Korean, afternoon", korean, {2024, 3, 5, 13, 4, 57}, "24. 3. 5. 오후 1시 4분 57초"},
+      {"Chinese, afternoon", chinese, {2024, 3, 5, 13, 4, 57}, "2024/3/5 13:04:57"},
+  };
+  for (const Row& row : rows) {
+    // The clock's own time plays no part: the moment is the one written.
+    const qtui::QtClock clock(row.locale, stoppedAt(QDateTime(QDate(2000, 6, 15), QTime(9, 9, 9))));
+    EXPECT_EQ(ui::generalDate(clock, row.moment), row.text) << row.name;
   }
 }
 
@@ -1045,18 +1185,51 @@ TEST(QtClock, TimeFormatLosesItsZoneFieldsAndTheirBlanks) {
   }
 }
 
-TEST(QtClock, NowIsTheLocalDateAndTime) {
-  const qtui::QtClock clock;
+TEST(QtClock, ReadsTheDateTheTimeAndTheSecondsWithTheirFractionFromItsTimeSource) {
+  struct Row {
+    const char* name;
+    QDateTime source;
+    ui::LocalDateTime now;
+    double seconds;
+  };
+  const Row rows[] = {
+      {"afternoon",
+       QDateTime(QDate(2024, 3, 5), QTime(13, 4, 57, 250)),
+       {2024, 3, 5, 13, 4, 57},
+       47097.25},
+      {"midnight", QDateTime(QDate(2027, 1, 1), QTime(0, 0)), {2027, 1, 1, 0, 0, 0}, 0.0},
+      // The time as the clock on the wall reads it, whatever the zone.
+      {"three hours ahead of UTC",
+       QDateTime(QDate(2024, 3, 5), QTime(1, 30, 0, 500), Qt::OffsetFromUTC, 3 * 3600),
+       {2024, 3, 5, 1, 30, 0},
+       5400.5},
+      {"last millisecond of the day",
+       QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)),
+       {2026, 12, 31, 23, 59, 59},
+       86399.999},
+  };
+  for (const Row& row : rows) {
+    const qtui::QtClock clock(QLocale::c(), stoppedAt(row.source));
+    EXPECT_EQ(clock.now(), row.now) << row.name;
+    EXPECT_DOUBLE_EQ(clock.secondsSinceMidnight(), row.seconds) << row.name;
+  }
+}
+
+TEST(QtClock, TheSystemTimeIsTheLocalTimeOfTheMomentItIsRead) {
+  const qtui::QtClock clock(QLocale::c(), systemTime());
   const QDateTime before = QDateTime::currentDateTime();
   const ui::LocalDateTime now = clock.now();
+  const double seconds = clock.secondsSinceMidnight();
   const QDateTime after = QDateTime::currentDateTime();
   const QDateTime read(QDate(now.year, now.month, now.day),
                        QTime(now.hour, now.minute, now.second));
   EXPECT_GE(read, before.addMSecs(-before.time().msec()));
   EXPECT_LE(read, after);
-  const double seconds = clock.secondsSinceMidnight();
-  EXPECT_GE(seconds, 0.0);
-  EXPECT_LT(seconds, 86400.0);
+  // Across midnight the seconds start again from 0, and no bound holds.
+  if (before.date() == after.date()) {
+    EXPECT_GE(seconds, before.time().msecsSinceStartOfDay() / 1000.0);
+    EXPECT_LE(seconds, after.time().msecsSinceStartOfDay() / 1000.0);
+  }
 }
 
 TEST(QtProgramEnd, EndLeavesTheEventLoop) {
