@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "support/memory_source.h"
 
@@ -12,8 +13,10 @@ std::string ScriptedDialogs::inputBox(std::string_view prompt, std::string_view 
   shown_.push_back({"input", std::string(prompt), std::string(title)});
   if (whileOpen) whileOpen();
   if (names_.empty()) {
+    // Thrown, so that a loop that keeps asking ends with the program's error
+    // path instead of asking for ever.
     ADD_FAILURE() << "an input box opened that the test did not expect";
-    return {};
+    throw std::runtime_error("an input box that the test did not expect");
   }
   std::optional<std::string> name = std::move(names_.front());
   names_.pop_front();
@@ -25,7 +28,7 @@ ui::Answer ScriptedDialogs::askYesNo(std::string_view text) {
   if (whileOpen) whileOpen();
   if (answers_.empty()) {
     ADD_FAILURE() << "a question box opened that the test did not expect";
-    return ui::Answer::Yes;
+    throw std::runtime_error("a question box that the test did not expect");
   }
   ui::Answer answer = answers_.front();
   answers_.pop_front();
