@@ -241,6 +241,7 @@ TEST(QuestionBank, RefusesACorrectAnswerThatIsNotOneToFourNamingRecordAndItem) {
       {"empty", " ,", ""},
       {"quoted five", "\" 5 \"", " 5 "},
       {"quoted line end", "\"2\r\n\"", "2\r\n"},
+      {"quoted CR after the digit", "\"2\r\"", "2\r"},
       {"digit and text", "2 x", "2 x"},
       {"word", "\xE4\xE2\xE0", "два"},  // "два"
       {"long text", std::string(41, 'x'), std::string(40, 'x') + "…"},
