@@ -14,6 +14,64 @@ namespace quiz {
 
 namespace {
 
+constexpr const char* kNoConnection = "нет связи с диском, на котором лежит файл";
+
+struct ErrorWording {
+  int error;
+  const char* reason;
+};
+
+// The errors that opening, examining or reading a bank can give; where two
+// numbers are one on this system, the first row answers.
+constexpr ErrorWording kErrorWordings[] = {
+    {ENOENT, "файл не найден"},
+    {EACCES, "нет доступа"},
+    {EPERM, "нет доступа"},
+    {ENOTDIR, "одна из частей пути к файлу — не папка"},
+    {ENAMETOOLONG, "слишком длинное имя файла"},
+    {ELOOP, "слишком много символических ссылок на пути к файлу"},
+    {EISDIR, "это папка, а не файл"},
+    {EMFILE, "программа открыла слишком много файлов"},
+    {ENFILE, "в системе открыто слишком много файлов"},
+    {ENOMEM, "не хватает памяти"},
+    {EOVERFLOW, "файл слишком большой"},
+    {EFBIG, "файл слишком большой"},
+    {ENXIO, "нет такого устройства или адреса"},
+    {ENODEV, "нет такого устройства"},
+    {ENOMEDIUM, "в устройстве нет носителя"},
+    {EMEDIUMTYPE, "неподходящий тип носителя"},
+    {ETXTBSY, "файл занят"},
+    {EBUSY, "файл или устройство заняты"},
+    {EROFS, "файловая система доступна только для чтения"},
+    {ENOSPC, "на диске нет места"},
+    {EDQUOT, "превышена дисковая квота"},
+    {EAGAIN, "файл временно недоступен"},
+    {EWOULDBLOCK, "файл временно недоступен"},
+    {EINTR, "операция прервана"},
+    {EIO, "ошибка ввода-вывода"},
+    {EBADF, "неверный дескриптор файла"},
+    {EFAULT, "неверный адрес в памяти"},
+    {EINVAL, "недопустимый аргумент"},
+    {EOPNOTSUPP, "операция не поддерживается"},
+    {EUCLEAN, "файловая система повреждена"},
+    {ENOKEY, "нет ключа для расшифровки файла"},
+    // A network drive, or one served by a program (FUSE), that went away.
+    {ESTALE, "сведения о файле на сетевом диске устарели"},
+    {ETIMEDOUT, "диск, на котором лежит файл, не ответил вовремя"},
+    {ENOTCONN, kNoConnection},
+    {ENOLINK, kNoConnection},
+    {ECOMM, kNoConnection},
+    {EREMOTEIO, kNoConnection},
+    {EHOSTDOWN, kNoConnection},
+    {EHOSTUNREACH, kNoConnection},
+    {ENETDOWN, kNoConnection},
+    {ENETUNREACH, kNoConnection},
+    {ENETRESET, kNoConnection},
+    {ECONNREFUSED, kNoConnection},
+    {ECONNRESET, kNoConnection},
+    {ECONNABORTED, kNoConnection},
+};
+
 class FileSource final : public ui::ByteSource {
  public:
   explicit FileSource(int descriptor) : descriptor_(descriptor) {}
@@ -36,89 +94,10 @@ class FileSource final : public ui::ByteSource {
 }  // namespace
 
 std::string systemErrorReason(int error) {
-  switch (error) {
-    case ENOENT:
-      return "файл не найден";
-    case EACCES:
-    case EPERM:
-      return "нет доступа";
-    case ENOTDIR:
-      return "одна из частей пути к файлу — не папка";
-    case ENAMETOOLONG:
-      return "слишком длинное имя файла";
-    case ELOOP:
-      return "слишком много символических ссылок на пути к файлу";
-    case EISDIR:
-      return "это папка, а не файл";
-    case EMFILE:
-      return "программа открыла слишком много файлов";
-    case ENFILE:
-      return "в системе открыто слишком много файлов";
-    case ENOMEM:
-      return "не хватает памяти";
-    case EOVERFLOW:
-    case EFBIG:
-      return "файл слишком большой";
-    case ENXIO:
-      return "нет такого устройства или адреса";
-    case ENODEV:
-      return "нет такого устройства";
-    case ENOMEDIUM:
-      return "в устройстве нет носителя";
-    case EMEDIUMTYPE:
-      return "неподходящий тип носителя";
-    case ETXTBSY:
-      return "файл занят";
-    case EBUSY:
-      return "файл или устройство заняты";
-    case EROFS:
-      return "файловая система доступна только для чтения";
-    case ENOSPC:
-      return "на диске нет места";
-    case EDQUOT:
-      return "превышена дисковая квота";
-    case EAGAIN:
-#if EWOULDBLOCK != EAGAIN
-    case EWOULDBLOCK:
-#endif
-      return "файл временно недоступен";
-    case EINTR:
-      return "операция прервана";
-    case EIO:
-      return "ошибка ввода-вывода";
-    case EBADF:
-      return "неверный дескриптор файла";
-    case EFAULT:
-      return "неверный адрес в памяти";
-    case EINVAL:
-      return "недопустимый аргумент";
-    case EOPNOTSUPP:
-      return "операция не поддерживается";
-    case EUCLEAN:
-      return "файловая система повреждена";
-    case ENOKEY:
-      return "нет ключа для расшифровки файла";
-    // A network drive, or one served by a program (FUSE), that went away.
-    case ESTALE:
-      return "сведения о файле на сетевом диске устарели";
-    case ETIMEDOUT:
-      return "диск, на котором лежит файл, не ответил вовремя";
-    case ENOTCONN:
-    case ENOLINK:
-    case ECOMM:
-    case EREMOTEIO:
-    case EHOSTDOWN:
-    case EHOSTUNREACH:
-    case ENETDOWN:
-    case ENETUNREACH:
-    case ENETRESET:
-    case ECONNREFUSED:
-    case ECONNRESET:
-    case ECONNABORTED:
-      return "нет связи с диском, на котором лежит файл";
-    default:
-      return "системная ошибка " + std::to_string(error);
+  for (const ErrorWording& wording : kErrorWordings) {
+    if (wording.error == error) return wording.reason;
   }
+  return "системная ошибка " + std::to_string(error);
 }
 
 BankFiles::Result BankFiles::open(std::string_view name) {

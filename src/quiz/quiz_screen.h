@@ -33,7 +33,9 @@ class Form4 final : public ui::Screen {
   // Shows the question at a position of the drawn order.
   void Wopros(const Variant& position);
 
-  // The form-level tables, filled by "Тест"; index 0 is never used.
+  // The form-level tables, filled by "Тест" and declared 1 to 30. A quiz uses
+  // only 1 to 10 (a record's number in the bank, or a position of the drawn
+  // order) and answers 1 to 4: index 0 and 11 to 30 always stay empty.
   std::array<Variant, 31> QuestionText;
   std::array<std::array<std::string, 5>, 31> AnswerText;
   std::array<Variant, 31> CorrectAnswer;

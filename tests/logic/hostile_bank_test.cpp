@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 
 #include "quiz/bank_file.h"
 #include "quiz/question_bank.h"
@@ -51,7 +54,14 @@ TEST_P(HostileBank, GivesASoundQuizOrAClearMessageAndTheEnd) {
   ProgramHarness h(&files);
   h.registerAs("Оля");
   h.random.drawInOrder(testing_support::inOrder());
-  ASSERT_TRUE(h.current().click({"Command1"}));
+  auto pressing = std::async(std::launch::async, [&] { return h.current().click({"Command1"}); });
+  // A bank opened as a pipe would wait for a writer for ever: one comes after a
+  // bound, so that the test fails instead of hanging.
+  if (pressing.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+    ADD_FAILURE() << "\"Тест\" waited for a writer";
+    ::close(::open("WoprAn.txt", O_WRONLY | O_NONBLOCK));
+  }
+  ASSERT_TRUE(pressing.get());
   if (c.message.empty()) {
     EXPECT_TRUE(h.dialogs.errors().empty());
     EXPECT_EQ(h.current().text({"Text1"}).substr(0, 3), "1. ");
@@ -74,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                 kOpenFault + "это не обычный файл."},
         Hostile{"LinkToDevUrandom", [] { fs::create_symlink("/dev/urandom", "WoprAn.txt"); },
                 kOpenFault + "это не обычный файл."},
+        Hostile{"LinkToABankElsewhere",
+                [] {
+                  fs::create_directory("banks");
+                  std::ofstream("banks/history.txt", std::ios::binary) << soundBank();
+                  fs::create_symlink("banks/history.txt", "WoprAn.txt");
+                },
+                ""},
         Hostile{"DanglingLink", [] { fs::create_symlink("nowhere", "WoprAn.txt"); },
                 kOpenFault + "файл не найден."},
         Hostile{"LinkToItself", [] { fs::create_symlink("WoprAn.txt", "WoprAn.txt"); },
@@ -120,19 +137,38 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { writeFile(testing_support::fiftyNineItems() + ","); }, endsEarly(10, 59)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InTemporaryDirectory, AFileWithoutReadPermissionCannotBeRead) {
-  writeFile(soundBank());
-  fs::permissions("WoprAn.txt", fs::perms::none);
-  // Permissions deny nothing to root, so the reading runs as an ordinary user
-  // in a child process when the tests run as root.
-  EXPECT_EXIT(
-      {
-        if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(2);
-        quiz::BankFiles files;
-        const auto result = quiz::loadBank(files);
-        std::_Exit(result.error == kOpenFault + "нет доступа." ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+TEST_F(InTemporaryDirectory, AFileIsReadWhenItsPermissionsLetItBeRead) {
+  // Only the file's own permissions are tried: the folder lets everyone in.
+  fs::permissions(".", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const struct {
+    const char* name;
+    fs::perms perms;
+    std::string error;
+  } cases[] = {
+      {"no permission at all", fs::perms::none, kOpenFault + "нет доступа."},
+      {"write permission only",
+       fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+       kOpenFault + "нет доступа."},
+      {"read-only for everyone",
+       fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(soundBank());
+    fs::permissions("WoprAn.txt", c.perms);
+    // Permissions deny nothing to root, so the reading runs as an ordinary user
+    // in a child process when the tests run as root.
+    EXPECT_EXIT(
+        {
+          if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+          quiz::BankFiles files;
+          const auto result = quiz::loadBank(files);
+          std::fprintf(stderr, "message: \"%s\"", result.error.c_str());
+          std::_Exit(result.error == c.error ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::remove("WoprAn.txt");
+  }
 }
 
 }  // namespace

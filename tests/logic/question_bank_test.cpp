@@ -1,19 +1,29 @@
 #include "quiz/question_bank.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "quiz/bank_file.h"
 #include "support/bank_messages.h"
@@ -231,6 +241,7 @@ TEST(QuestionBank, RefusesACorrectAnswerThatIsNotOneToFourNamingRecordAndItem) {
       {"empty", " ,", ""},
       {"quoted five", "\" 5 \"", " 5 "},
       {"quoted line end", "\"2\r\n\"", "2\r\n"},
+      {"quoted CR after the digit", "\"2\r\"", "2\r"},
       {"digit and text", "2 x", "2 x"},
       {"word", "\xE4\xE2\xE0", "два"},  // "два"
       {"long text", std::string(41, 'x'), std::string(40, 'x') + "…"},
@@ -273,6 +284,93 @@ TEST(QuestionBank, TellsWhichRecordLacksItemsWhenTheFileEndsEarly) {
       EXPECT_EQ(readBytes(c.bytes, chunkSize).error, c.error);
     }
   }
+}
+
+// The sixty items of records(1, 10), one by one.
+std::vector<std::string> bankItems() {
+  std::vector<std::string> items;
+  for (int n = 1; n <= kRecordCount; ++n) {
+    const std::string k = std::to_string(n);
+    for (const std::string& item :
+         {"\"Question " + k + "\"", "\"A" + k + "\"", "\"B" + k + "\"", "\"C" + k + "\"",
+          "\"D" + k + "\"", std::to_string((n - 1) % 4 + 1)}) {
+      items.push_back(item);
+    }
+  }
+  return items;
+}
+
+// The first count items of the bank, one record a line.
+std::string firstItems(std::size_t count, const std::vector<std::string>& items = bankItems()) {
+  std::string bytes;
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes += items[i];
+    bytes += (i + 1) % kItemsPerRecord == 0 ? "\n" : ",";
+  }
+  return bytes;
+}
+
+// The bank with item i (0 to 59) written as given.
+std::string withItem(std::size_t i, std::string item) {
+  std::vector<std::string> items = bankItems();
+  items[i] = std::move(item);
+  return firstItems(items.size(), items);
+}
+
+TEST(QuestionBank, NamesTheRecordAndItemAtFaultAtEveryBoundaryOfWholeRecords) {
+  const std::string overLimit(kMaxItemBytes + 1, 'x');
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"ends after 0 items", firstItems(0),
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 1 не хватает пунктов "
+       "(прочитано 0 из 60)."},
+      {"ends after 5 items", firstItems(5),
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 1 не хватает пунктов "
+       "(прочитано 5 из 60)."},
+      {"ends after 6 items", firstItems(6),
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 2 не хватает пунктов "
+       "(прочитано 6 из 60)."},
+      {"ends after 7 items", firstItems(7),
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 2 не хватает пунктов "
+       "(прочитано 7 из 60)."},
+      {"ends after 11 items", firstItems(11),
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 2 не хватает пунктов "
+       "(прочитано 11 из 60)."},
+      {"ends after 12 items", firstItems(12),
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 3 не хватает пунктов "
+       "(прочитано 12 из 60)."},
+      {"ends after 59 items", firstItems(59),
+       "Файл вопросов WoprAn.txt закончился раньше времени: в записи 10 не хватает пунктов "
+       "(прочитано 59 из 60)."},
+      {"correct answer 7 in record 1", withItem(5, "7"),
+       "Ошибка в файле вопросов WoprAn.txt: запись 1, номер правильного ответа \"7\" — должно "
+       "быть целое число от 1 до 4."},
+      {"correct answer 7 in record 2", withItem(11, "7"),
+       "Ошибка в файле вопросов WoprAn.txt: запись 2, номер правильного ответа \"7\" — должно "
+       "быть целое число от 1 до 4."},
+      {"correct answer 7 in record 9", withItem(53, "7"),
+       "Ошибка в файле вопросов WoprAn.txt: запись 9, номер правильного ответа \"7\" — должно "
+       "быть целое число от 1 до 4."},
+      {"correct answer 7 in record 10", withItem(59, "7"),
+       "Ошибка в файле вопросов WoprAn.txt: запись 10, номер правильного ответа \"7\" — должно "
+       "быть целое число от 1 до 4."},
+      {"the first item over 64 KB", withItem(0, overLimit),
+       "Ошибка в файле вопросов WoprAn.txt: запись 1, пункт 1 длиннее 64 КБ."},
+      {"the sixth item over 64 KB", withItem(5, overLimit),
+       "Ошибка в файле вопросов WoprAn.txt: запись 1, пункт 6 длиннее 64 КБ."},
+      {"the seventh item over 64 KB", withItem(6, overLimit),
+       "Ошибка в файле вопросов WoprAn.txt: запись 2, пункт 1 длиннее 64 КБ."},
+      {"the sixtieth item over 64 KB", withItem(59, overLimit),
+       "Ошибка в файле вопросов WoprAn.txt: запись 10, пункт 6 длиннее 64 КБ."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(readBytes(c.bytes).error, c.error);
+  }
+  expectRecordsOneToTen(readBytes(firstItems(60)));
 }
 
 TEST(QuestionBank, AnUnclosedQuoteOfTheSixtiethItemRunsToTheEndOfTheFile) {
@@ -399,6 +497,57 @@ TEST(QuestionBank, TakesWindows1251TextThatOnlyLooksLikeUtf8InPart) {
   EXPECT_EQ(mixed.error, "");
 }
 
+// Windows-1251 letters from 0xC0 up are the lead bytes of UTF-8, and some of its
+// punctuation (« » № Ё) are its continuation bytes: a bank is refused as UTF-8
+// only when every byte read is valid UTF-8 and one character at least takes more
+// than one byte.
+TEST(QuestionBank, TellsWindows1251FromUtf8ByTheWholeTextRead) {
+  const auto startingWith = [](std::string question) {
+    return question + ",a,b,c,d,1\r\n" + records(2, 10);
+  };
+  const std::string endingWith = records(1, 9) + "Q,a,b,c,d,\"1\"";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string read;  // record 1's question as read, or the message
+  } cases[] = {
+      {"a letter that leads two bytes before ASCII", startingWith("\xDF?"), "text Я?"},
+      {"a letter that leads three bytes before ASCII", startingWith("\xE6!"), "text ж!"},
+      {"a letter that leads four bytes before ASCII", startingWith("\xF2?"), "text т?"},
+      {"two letters, the second no continuation", startingWith("\xE4\xE0"), "text да"},
+      {"А and Б lead only overlong forms", startingWith("\xC0\xBB \xC1\xBB"), "text А» Б»"},
+      {"а before two bytes of an overlong form", startingWith("\xE0\x9A\x9A"), "text аљљ"},
+      {"н before two bytes of a surrogate", startingWith("\xED\xB3\xB3"), "text ніі"},
+      {"р before three bytes of an overlong form", startingWith("\xF0\x8A\x8A\x8A"), "text рЉЉЉ"},
+      {"ф before three bytes beyond U+10FFFF", startingWith("\xF4\x90\x90\x90"), "text фђђђ"},
+      {"х and later lead nothing", startingWith("\xF5\xBB\xBB\xBB"), "text х»»»"},
+      {"a guillemet before a letter and its pair", startingWith("\xAB\xDF\xBB"), "text «Я»"},
+      {"п» at the start of the file without the third byte of a mark", startingWith("\xEF\xBB x"),
+       "text п» x"},
+      {"a file of п» alone", "\xEF\xBB", endsEarly(1, 1)},
+      {"a valid pair in otherwise Windows-1251 text",
+       kRussianRecord1251 + records(2, 9) + "\xD0\xAB,a,b,c,d,1\n", "text Столица России?"},
+      {"ending in a lead byte", endingWith + "\xD0", "text Question 1"},
+      {"ending inside a three-byte character", endingWith + "\xE0\xA0", "text Question 1"},
+      // Nothing after the sixtieth item is read, whatever it holds.
+      {"UTF-8 after the sixtieth item", records(1, 10) + kRussianRecordUtf8, "text Question 1"},
+      // "Р«" alone cannot be told from a UTF-8 "Ы"; the one a Russian quiz holds wins.
+      {"a valid pair in otherwise ASCII text", startingWith("\xD0\xAB"), kUtf8Fault},
+      {"a three-byte character in otherwise ASCII text", startingWith("\xE2\x84\x96"), kUtf8Fault},
+      {"a four-byte character in otherwise ASCII text", startingWith("\xF0\x9F\x98\x80"),
+       kUtf8Fault},
+      {"Я» is a valid pair", startingWith("\xDF\xBB"), kUtf8Fault},
+      {"a mark of UTF-8 after the start", startingWith("Q\xEF\xBB\xBF"), kUtf8Fault},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t chunkSize : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunkSize));
+      const BankResult result = readBytes(c.bytes, chunkSize);
+      EXPECT_EQ(result.ok() ? describe(result.bank.records[0].question) : result.error, c.read);
+    }
+  }
+}
+
 class FailingSource final : public ui::ByteSource {
  public:
   std::size_t read(char* buffer, std::size_t size) override {
@@ -466,7 +615,6 @@ class BankFilesTest : public ::testing::Test {
 
 TEST_F(BankFilesTest, RefusesWhatIsNotARegularFile) {
   std::filesystem::create_directory(path("folder"));
-  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/zero", path("zeros"));
   const struct {
     const char* name;
@@ -474,7 +622,6 @@ TEST_F(BankFilesTest, RefusesWhatIsNotARegularFile) {
   } cases[] = {
       {"missing", "файл не найден"},
       {"folder", "это не обычный файл"},
-      {"pipe", "это не обычный файл"},  // no writer: opening must not wait for one
       {"zeros", "это не обычный файл"},
   };
   for (const auto& c : cases) {
@@ -484,6 +631,63 @@ TEST_F(BankFilesTest, RefusesWhatIsNotARegularFile) {
     EXPECT_EQ(file.source, nullptr);
     EXPECT_EQ(file.reason, c.reason);
   }
+}
+
+// Opening a pipe waits for a writer, and opening a device may act on it (a tape
+// rewinds): what is not a regular file is refused from what its name leads to,
+// before anything is opened.
+TEST_F(BankFilesTest, NeverOpensWhatIsNotARegularFile) {
+  std::filesystem::create_directory(path("folder"));
+  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("pipe", path("link to pipe"));
+  std::filesystem::create_symlink("folder", path("link to folder"));
+  // A device of its own, so that no other program's use of /dev/zero is seen here.
+  const bool device = mknod(path("zeros").c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+  const int mknodError = errno;
+  if (device) std::filesystem::create_symlink("zeros", path("link to zeros"));
+  for (const char* name :
+       {"pipe", "link to pipe", "folder", "link to folder", "zeros", "link to zeros"}) {
+    SCOPED_TRACE(name);
+    if (!device && std::string_view(name).ends_with("zeros")) {
+      std::cout << "no device could be made (" << std::strerror(mknodError) << "): " << name
+                << " not tried\n";
+      continue;
+    }
+    const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(inotify_add_watch(events, path(name).c_str(), IN_OPEN), 0);  // what the link leads to
+
+    auto opening = std::async(std::launch::async, [&] { return BankFiles().open(path(name)); });
+    // An open that waits for a pipe's writer would wait for ever: one comes after a
+    // bound, so that the test fails instead of hanging.
+    if (opening.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+      ADD_FAILURE() << "the open waited for a writer";
+      ::close(::open(path("pipe").c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    const BankFiles::Result file = opening.get();
+    EXPECT_EQ(file.source, nullptr);
+    EXPECT_EQ(file.reason, "это не обычный файл");
+
+    char event[sizeof(inotify_event) + NAME_MAX + 1];
+    const ssize_t seen = ::read(events, event, sizeof event);
+    const int error = errno;
+    EXPECT_EQ(seen, -1) << "opened";
+    EXPECT_EQ(error, EAGAIN);
+    ::close(events);
+  }
+  // No reader holds the pipe open: a writer that would not wait finds none.
+  errno = 0;
+  EXPECT_EQ(::open(path("pipe").c_str(), O_WRONLY | O_NONBLOCK), -1);
+  EXPECT_EQ(errno, ENXIO);
+}
+
+TEST_F(BankFilesTest, FollowsALinkToARegularFile) {
+  std::ofstream(path("bank.txt"), std::ios::binary) << "Q,a";
+  std::filesystem::create_symlink("bank.txt", path("link"));
+  BankFiles::Result file = BankFiles().open(path("link"));
+  ASSERT_NE(file.source, nullptr) << file.reason;
+  char buffer[8];
+  EXPECT_EQ(std::string(buffer, file.source->read(buffer, sizeof buffer)), "Q,a");
 }
 
 TEST_F(BankFilesTest, GivesTheSystemsReasonInRussian) {

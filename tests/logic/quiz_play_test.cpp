@@ -91,6 +91,7 @@ TEST(QuizScreen, ThePauseEndsInTheNextQuestionAndOneTickOnly) {
   h.startQuiz(inOrder(), firstIsRight());
   h.answer("W");
   auto& w = h.current();
+  EXPECT_EQ(w.design().find(Timer1)->intervalMs, 2000);
   ASSERT_TRUE(w.tick(Timer1));
   EXPECT_FALSE(w.running(Timer1));
   EXPECT_FALSE(w.tick(Timer1));
@@ -142,6 +143,7 @@ TEST(QuizScreen, TenMissesEndTheQuizAtOnceAndOpenTheResultsSevenSecondsLater) {
   EXPECT_TRUE(w.running(Timer2));
   EXPECT_FALSE(w.running(Timer1));
   EXPECT_EQ(h.state().QuestionNo, 11);
+  EXPECT_EQ(w.design().find(Timer2)->intervalMs, 7000);
 
   ASSERT_TRUE(w.tick(Timer2));
   EXPECT_TRUE(w.destroyed());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "quiz/quiz_screen.h"
 #include "support/program_harness.h"
@@ -147,6 +148,12 @@ struct BadBank {
   friend void PrintTo(const BadBank& c, std::ostream* os) { *os << c.name; }
 };
 
+std::string tenTimes(const std::string& record) {
+  std::string bank;
+  for (int i = 0; i < 10; ++i) bank += record;
+  return bank;
+}
+
 class QuizScreenBadBank : public ::testing::TestWithParam<BadBank> {};
 
 TEST_P(QuizScreenBadBank, LeavesTheScreenUntouchedShowsTheMessageAndEndsTheProgram) {
@@ -179,7 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadBank{"CorrectAnswerFive", true,
                 testing_support::soundBank({1, 2, 5, 4, 1, 2, 3, 4, 1, 2}),
                 "Ошибка в файле вопросов WoprAn.txt: запись 3, номер правильного ответа \"5\" — "
-                "должно быть целое число от 1 до 4."}),
+                "должно быть целое число от 1 до 4."},
+        BadBank{"SixItems", true, "\"Q\",a,b,c,d,1\r\n",
+                "Файл вопросов WoprAn.txt закончился раньше времени: в записи 2 не хватает "
+                "пунктов (прочитано 6 из 60)."},
+        BadBank{
+            "SeventhItemOverLong", true,
+            "\"Q\",a,b,c,d,1\r\n" + std::string(70000, 'x') + "," + testing_support::soundBank(),
+            "Ошибка в файле вопросов WoprAn.txt: запись 2, пункт 1 длиннее 64 КБ."},
+        BadBank{"SavedAsUtf8", true,
+                tenTimes("\"Столица России?\",\"Москва\",\"Петербург\",\"Казань\",\"Сочи\",1\r\n"),
+                "Файл вопросов WoprAn.txt сохранён в кодировке UTF-8. Сохраните его в кодировке "
+                "Windows-1251."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuizScreen, EachShowingIsAFreshInstanceWithEmptyTables) {

@@ -44,6 +44,10 @@ TEST(Variant, NumberAndTextAreNeverEqualEvenWhenTheTextReadsAsTheNumber) {
   EXPECT_NE(text("2"), 2.0);
   EXPECT_EQ(text("2"), text("2"));
   EXPECT_NE(text("2"), text("2.0"));
+  // Empty is 0 against a number and the empty text against a text, never both.
+  EXPECT_NE(Variant(0), text(""));
+  EXPECT_NE(text(""), Variant(0));
+  EXPECT_EQ(Variant(), text(""));
 }
 
 TEST(Variant, IndexIsTheNearestWholeNumber) {
