@@ -381,6 +381,8 @@ TEST(QuestionBank, AnUnclosedQuoteOfTheSixtiethItemRunsToTheEndOfTheFile) {
 }
 
 TEST(QuestionBank, RefusesAnItemOverSixtyFourKilobytesWithoutReadingOn) {
+  // The limit that bank authors are told of, whatever the reader calls it.
+  ASSERT_EQ(kMaxItemBytes, 65536u);
   const std::string before = records(1, 1) + "Q,a,";  // record 2, item 3 comes next
   const std::string atLimit(kMaxItemBytes, 'x');
   const std::string overLimit(kMaxItemBytes + 1, 'x');

@@ -526,6 +526,29 @@ TEST_F(QtWindowTest, DestroyedWindowIsSilentAndGoesAway) {
   EXPECT_TRUE(events_.log.empty());
 }
 
+TEST_F(QtWindowTest, DestroyedWindowTakesNoMoreChanges) {
+  displayed();
+  QPointer<QPushButton> button = control<QPushButton>("Command1");
+  QPointer<QTimer> timer = form_->findChild<QTimer*>("Timer1");
+  window_->destroy();
+  // Still on screen until the next window paints, and as it was left.
+  window_->setText(kCommand1, "changed");
+  window_->setVisible(kCommand1, false);
+  window_->setEnabled(kCommand1, false);
+  window_->setTimerRunning(kTimer1, true);
+  ASSERT_FALSE(button.isNull());
+  EXPECT_EQ(button->text(), QStringLiteral("Тест"));
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(QtWindowTest, AWindowDestroyedBeforeItWasShownGoesWithoutWaitingForAnother) {
+  window_->destroy();
+  EXPECT_TRUE(eventually([&] { return form_.isNull(); }));
+  EXPECT_TRUE(events_.log.empty());
+}
+
 TEST(QtWindowSystem, WindowDestroyedInItsOwnClickHandlerGoesQuietly) {
   struct Row {
     const char* name;
