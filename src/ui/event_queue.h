@@ -31,8 +31,9 @@ class EventQueue {
   class Handler {
    public:
     virtual void handle(const WindowEvent& event) = 0;
-    // The end of the program after a run-time error; it stops the queue.
-    virtual void endProgram() = 0;
+    // The end of the program after a run-time error whose message the queue
+    // has shown; it stops the queue.
+    virtual void endAfterError() = 0;
     // The outermost work and every event that waited for it are done: nothing
     // of the program is on the call stack any more.
     virtual void settled() = 0;

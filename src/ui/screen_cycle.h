@@ -33,7 +33,8 @@ class ScreenCycle final : private EventQueue::Handler {
   // Runs the screen's Unload handler inside the call, then removes its window.
   void unload(Screen& screen);
   void drop(ScreenId id);
-  void endProgram() override;
+  // The ordinary end: "Выход", or an unload that leaves no screen.
+  void endProgram();
 
   bool ended() const { return events_.stopped(); }
   Screen* instance(ScreenId id) const;
@@ -45,7 +46,9 @@ class ScreenCycle final : private EventQueue::Handler {
 
  private:
   void handle(const WindowEvent& event) override;
+  void endAfterError() override;
   void settled() override;
+  void end(ExitStatus status);
 
   WindowSystem& windows_;
   ProgramEnd& programEnd_;

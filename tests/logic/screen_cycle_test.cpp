@@ -200,7 +200,7 @@ TEST_F(CycleTest, AHandOverKeepsTheProgramRunningAndDropsTheOldInstance) {
 TEST_F(CycleTest, AnUnloadThatLeavesNoScreenEndsTheProgram) {
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().closeBox());
-  EXPECT_EQ(end.ends, 1);
+  EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Success}));
   EXPECT_TRUE(windows.open().empty());
 }
 
@@ -235,7 +235,7 @@ TEST_F(CycleTest, ARunTimeErrorShowsItsMessageAndEndsTheProgram) {
   RecordedWindow& window = windows.current();
   ASSERT_TRUE(window.click(Go));
   EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Сбой"}));
-  EXPECT_EQ(end.ends, 1);
+  EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Failure}));
   EXPECT_TRUE(window.destroyed());
   EXPECT_FALSE(window.click(Go));
 }
@@ -249,7 +249,7 @@ TEST_F(CycleTest, EndingTheProgramRunsNoUnloadHandler) {
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().click(Go));
   EXPECT_EQ(unloads, 0);
-  EXPECT_EQ(end.ends, 1);
+  EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Success}));
   EXPECT_TRUE(windows.open().empty());
   EXPECT_TRUE(cycle.ended());
 }
@@ -279,7 +279,7 @@ TEST_F(CycleTest, AnOperationOnAControlTheDesignLacksIsAnErrorNamingFormAndContr
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().click(Go));
   EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Probe has no control Nope(2)"}));
-  EXPECT_EQ(end.ends, 1);
+  EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Failure}));
 }
 
 TEST_F(CycleTest, AnIdThatNamesNoScreenIsAFaultOfTheProgram) {
