@@ -64,10 +64,6 @@ void ScreenCycle::end(ExitStatus status) {
 
 Screen* ScreenCycle::instance(ScreenId id) const { return registry_.instance(id); }
 
-std::size_t ScreenCycle::liveWindows() const { return registry_.liveWindows(); }
-
-std::size_t ScreenCycle::retiredObjects() const { return registry_.retiredObjects(); }
-
 SizeTwips ScreenCycle::screenSize() const { return windows_.screenSize(); }
 
 void ScreenCycle::handle(const WindowEvent& event) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "ui/design.h"
 #include "ui/event_queue.h"
 #include "ui/screen.h"
@@ -36,15 +34,11 @@ class ScreenCycle final : private EventQueue::Handler {
   // The ordinary end: "Выход", or an unload that leaves no screen.
   void endProgram();
 
-  bool ended() const { return events_.stopped(); }
   Screen* instance(ScreenId id) const;
-  std::size_t liveWindows() const;
-  // Screens and windows that are gone but still held, because a handler may
-  // still be running in them; none once no handler runs.
-  std::size_t retiredObjects() const;
   SizeTwips screenSize() const;
 
  private:
+  bool ended() const { return events_.stopped(); }
   void handle(const WindowEvent& event) override;
   void endAfterError() override;
   void settled() override;

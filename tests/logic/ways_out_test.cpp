@@ -78,7 +78,7 @@ TEST_P(WaysOut, LeadToExactlyOneNextScreenOrToTheEnd) {
   EXPECT_EQ(h.end.ends, 0);
   EXPECT_EQ(h.current().form(), c.next);
   EXPECT_EQ(h.windows.all().size(), windowsBefore + 1);
-  EXPECT_EQ(h.program.cycle().liveWindows(), 1u);
+  EXPECT_EQ(h.windows.open().size(), 1u);
   EXPECT_EQ(h.state().PlayerName, "Оля");
   if (c.next == "Form1") {
     // A fresh title screen: its close box ends the program, whatever came before.

@@ -27,6 +27,8 @@ class RecordedWindow {
 
   bool displayed() const { return displayed_; }
   bool destroyed() const { return destroyed_; }
+  // The program has let go of the window object itself.
+  bool freed() const { return freed_; }
   // Every operation that reached the window, in order: "show Text1", "text Text2(0)=...".
   const std::vector<std::string>& operations() const { return operations_; }
   void clearOperations() { operations_.clear(); }
@@ -49,6 +51,7 @@ class RecordedWindow {
   std::vector<std::string> operations_;
   bool displayed_ = false;
   bool destroyed_ = false;
+  bool freed_ = false;
   std::optional<std::pair<float, float>> movedTo_;
 };
 
