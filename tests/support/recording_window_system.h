@@ -61,6 +61,7 @@ class RecordingWindowSystem final : public ui::WindowSystem {
  public:
   std::unique_ptr<ui::Window> createWindow(const ui::ScreenDesign& design,
                                            ui::WindowEvents& events) override;
+  void expect(const ui::ScreenDesign& design) override { expected.push_back(design.form); }
   ui::SizeTwips screenSize() const override { return screen; }
 
   // The windows that exist and are not destroyed.
@@ -70,6 +71,8 @@ class RecordingWindowSystem final : public ui::WindowSystem {
   // Every window ever created, in order.
   const std::vector<std::shared_ptr<RecordedWindow>>& all() const { return windows_; }
 
+  // The forms the program said it would show again and again, in the order told.
+  std::vector<std::string_view> expected;
   ui::SizeTwips screen{19200, 10800};
   ui::SizeTwips frame{120, 420};  // what the frame and caption add to a window
 
