@@ -140,12 +140,16 @@ TEST_F(CycleTest, ATextBoxGetsItsTextEvenWhenTheProgramWroteTheSameBefore) {
 }
 
 TEST_F(CycleTest, AnEventThatComesDueInsideAHandlerWaitsUntilItReturns) {
-  // While a modal dialog is open a tick comes due and a click arrives; both wait
-  // until the click handler that opened the dialog has returned.
+  // While a modal dialog is open a click arrives and a tick comes due; both wait
+  // until the click handler that opened the dialog has returned, then run in
+  // the order they came.
   std::vector<std::string> order;
   setup[0] = [&](Probe& p) {
     p.onClick = [&](Probe& self, const ControlRef& c) {
-      if (c != Go) return;
+      if (c != Go) {
+        order.push_back("click " + std::string(c.name));
+        return;
+      }
       self.start(Tick);
       order.push_back("handler begins");
       (void)dialogs.inputBox("?", "?");
@@ -160,11 +164,13 @@ TEST_F(CycleTest, AnEventThatComesDueInsideAHandlerWaitsUntilItReturns) {
   cycle.show(ui::ScreenId::Form1);
   RecordedWindow& window = windows.current();
   dialogs.whileOpen = [&] {
+    EXPECT_TRUE(window.click(Note));
     EXPECT_TRUE(window.tick(Tick));
     EXPECT_TRUE(window.tick(Tick));  // due twice, but stopped by the first tick
   };
   ASSERT_TRUE(window.click(Go));
-  EXPECT_EQ(order, (std::vector<std::string>{"handler begins", "handler ends", "tick"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"handler begins", "handler ends", "click Note", "tick"}));
 }
 
 TEST_F(CycleTest, AQueuedEventIsDroppedWhenItsControlWasHiddenDisabledOrStoppedMeanwhile) {
@@ -266,7 +272,10 @@ TEST_F(CycleTest, EndingTheProgramRunsNoUnloadHandler) {
   int unloads = 0;
   setup[0] = [&](Probe& p) {
     p.onUnload = [&](Probe&) { ++unloads; };
-    p.onClick = [](Probe& self, const ControlRef&) { self.endProgram(); };
+    p.onClick = [](Probe& self, const ControlRef&) {
+      self.endProgram();
+      self.endProgram();  // the program has ended already: nothing more
+    };
   };
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().click(Go));
