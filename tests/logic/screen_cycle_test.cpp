@@ -274,11 +274,14 @@ TEST_F(CycleTest, EndingTheProgramRunsNoUnloadHandler) {
     p.onUnload = [&](Probe&) { ++unloads; };
     p.onClick = [](Probe& self, const ControlRef&) {
       self.endProgram();
-      self.endProgram();  // the program has ended already: nothing more
+      // The program has ended already: nothing more happens.
+      self.endProgram();
+      self.setText(Note, "late");
     };
   };
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().click(Go));
+  EXPECT_EQ(windows.all().front()->text(Note), "start");
   EXPECT_EQ(unloads, 0);
   EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Success}));
   EXPECT_TRUE(windows.open().empty());
