@@ -9,9 +9,10 @@
 
 namespace qtui {
 
-void QtProgramEnd::end() {
+void QtProgramEnd::end(ui::ExitStatus status) {
   ended_ = true;
-  QCoreApplication::exit(0);
+  exitStatus_ = static_cast<int>(status);
+  QCoreApplication::exit(exitStatus_);
 }
 
 RussianQtTexts::RussianQtTexts(QCoreApplication& app) {
@@ -40,8 +41,9 @@ QuizProgram::QuizProgram(QApplication& app, Replacements replacements)
 void QuizProgram::start() { program_.start(); }
 
 int QuizProgram::run() {
-  // Leaving an event loop that has not started yet does nothing.
-  if (end_.ended()) return 0;
+  // Leaving an event loop that has not started yet does nothing, so an end that
+  // came before, such as the message of a fault, gives its status here.
+  if (end_.ended()) return end_.exitStatus();
   return QApplication::exec();
 }
 

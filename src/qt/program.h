@@ -16,15 +16,17 @@ class QCoreApplication;
 
 namespace qtui {
 
-// Ends the program by leaving the event loop; the windows go with the window
-// system afterwards.
+// Ends the program by leaving the event loop with the exit status; the windows
+// go with the window system afterwards.
 class QtProgramEnd final : public ui::ProgramEnd {
  public:
-  void end() override;
+  void end(ui::ExitStatus status) override;
   bool ended() const { return ended_; }
+  int exitStatus() const { return exitStatus_; }
 
  private:
   bool ended_ = false;
+  int exitStatus_ = 0;
 };
 
 // Qt's own texts, such as the context menu of every text box, in Russian like
@@ -59,9 +61,9 @@ class QuizProgram final {
   // Runs the event loop until the program ends, and gives its exit status.
   int run();
 
+  // The window system, for the windows it built ahead and the pictures it
+  // decoded: the only count of both, which the hand-over benchmark reports.
   const QtWindowSystem& windows() const { return windows_; }
-  const quiz::Module1& state() const { return program_.state(); }
-  bool ended() const { return end_.ended(); }
 
  private:
   // Destroyed from the last up: the program and its windows go first, then the

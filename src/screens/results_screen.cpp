@@ -99,8 +99,9 @@ void Form5::Form_Load() {
   setText(Text2, state_.Score.numberText());
   setText(Text4, (state_.QuestionNo - 1).numberText());
   setText(Text5, quiz::Variant(state_.RightCount).numberText());
-  // Each band is a comparison of its own; they do not overlap. Three points
-  // share the band above them, and everything above 18 is the top grade.
+  // Five bands of points, each a comparison of its own, none overlapping: up
+  // to 2 (below nothing, so negative points too), 3 to 8, 9 to 12, 13 to 18,
+  // and 19 upwards.
   const quiz::Variant& points = state_.Score;
   if (points <= 2) {
     setText(Label10,

@@ -19,10 +19,10 @@ class Form1 final : public ui::Screen {
   void Form_Unload() override;
   void Click(const ui::ControlRef& control) override;
 
+ private:
   // Which screen the unload leads to: 0 none, 1 the help screen, 2 the quiz screen.
   std::int16_t NextScreen = 0;
 
- private:
   void Command1_Click();  // "Справка"
   void Command2_Click();  // "Регистрация"
   void Command3_Click();  // "Выход"

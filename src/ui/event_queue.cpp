@@ -19,7 +19,7 @@ void EventQueue::runOutermost(const std::function<void()>& work) {
     // what comes due inside the message box waits, and goes with the program.
     if (!stopped_) {
       dialogs_.showError(error.what());
-      handler_.endProgram();
+      handler_.endAfterError();
     }
   }
 }

@@ -24,15 +24,17 @@ struct WindowEvent {
 // runs, such as a tick that comes due inside a modal dialog, waits until the
 // outermost work has returned, then runs in its order. No handler of the
 // program arms failure handling, so a failure that escapes the outermost work
-// takes the platform's course: its message, then the end of the program.
+// takes the platform's course: the queue shows its message, then its handler
+// ends the program.
 class EventQueue {
  public:
-  // The one the queue works for.
+  // The screen cycle: what each event means, and the end after a failure.
   class Handler {
    public:
     virtual void handle(const WindowEvent& event) = 0;
-    // The end of the program after a run-time error; it stops the queue.
-    virtual void endProgram() = 0;
+    // The end of the program after a run-time error whose message the queue
+    // has shown; it stops the queue.
+    virtual void endAfterError() = 0;
     // The outermost work and every event that waited for it are done: nothing
     // of the program is on the call stack any more.
     virtual void settled() = 0;

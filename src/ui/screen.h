@@ -33,8 +33,6 @@ class Screen {
   virtual void Timer(const ControlRef& /*timer*/) {}
 
   ScreenId id() const { return id_; }
-  // True from the moment the screen is shown until it has been unloaded.
-  bool loaded() const { return window_ != nullptr; }
 
  protected:
   Screen(ScreenCycle& cycle, ScreenId id) : cycle_(cycle), id_(id) {}
@@ -55,7 +53,9 @@ class Screen {
 
   // Unloads this screen: its Unload handler runs inside the call.
   void unloadMe();
-  // Drops the program-wide instance, so the next showing starts afresh.
+  // Drops the program-wide instance, so the next showing starts afresh. Only
+  // from the Unload handler, or while the screen is not shown: dropping a shown
+  // screen is a fault of the program (std::logic_error).
   void dropInstance();
   // Shows another screen, creating its instance if there is none.
   void showScreen(ScreenId screen);

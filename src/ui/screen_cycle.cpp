@@ -51,18 +51,18 @@ void ScreenCycle::unload(Screen& screen) {
 
 void ScreenCycle::drop(ScreenId id) { registry_.drop(id); }
 
-void ScreenCycle::endProgram() {
+void ScreenCycle::endProgram() { end(ExitStatus::Success); }
+
+void ScreenCycle::endAfterError() { end(ExitStatus::Failure); }
+
+void ScreenCycle::end(ExitStatus status) {
   if (ended()) return;
   events_.stop();
   registry_.retireAll();
-  programEnd_.end();
+  programEnd_.end(status);
 }
 
 Screen* ScreenCycle::instance(ScreenId id) const { return registry_.instance(id); }
-
-std::size_t ScreenCycle::liveWindows() const { return registry_.liveWindows(); }
-
-std::size_t ScreenCycle::retiredObjects() const { return registry_.retiredObjects(); }
 
 SizeTwips ScreenCycle::screenSize() const { return windows_.screenSize(); }
 

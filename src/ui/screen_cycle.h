@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "ui/design.h"
 #include "ui/event_queue.h"
 #include "ui/screen.h"
@@ -33,19 +31,18 @@ class ScreenCycle final : private EventQueue::Handler {
   // Runs the screen's Unload handler inside the call, then removes its window.
   void unload(Screen& screen);
   void drop(ScreenId id);
-  void endProgram() override;
+  // The ordinary end: "Выход", or an unload that leaves no screen.
+  void endProgram();
 
-  bool ended() const { return events_.stopped(); }
   Screen* instance(ScreenId id) const;
-  std::size_t liveWindows() const;
-  // Screens and windows that are gone but still held, because a handler may
-  // still be running in them; none once no handler runs.
-  std::size_t retiredObjects() const;
   SizeTwips screenSize() const;
 
  private:
+  bool ended() const { return events_.stopped(); }
   void handle(const WindowEvent& event) override;
+  void endAfterError() override;
   void settled() override;
+  void end(ExitStatus status);
 
   WindowSystem& windows_;
   ProgramEnd& programEnd_;

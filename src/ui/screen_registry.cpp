@@ -35,9 +35,20 @@ Screen& ScreenRegistry::make(ScreenId id, ScreenCycle& cycle) {
 }
 
 void ScreenRegistry::drop(ScreenId id) {
-  if (std::unique_ptr<Screen>& instance = instances_[slot(id)]) {
-    retiredScreens_.push_back(std::move(instance));
+  std::unique_ptr<Screen>& instance = instances_[slot(id)];
+  if (!instance) return;
+  // A shown window would outlive its screen and report to freed memory. While
+  // the screen's Unload handler runs its window is retired already, and goes
+  // before the screen does.
+  if (const LiveWindow* window = LiveWindow::of(*instance); window && shown(*window)) {
+    throw std::logic_error(std::string(instance->design().form) +
+                           " dropped its instance while its window is shown");
   }
+  retiredScreens_.push_back(std::move(instance));
+}
+
+bool ScreenRegistry::shown(const LiveWindow& window) const {
+  return std::any_of(live_.begin(), live_.end(), [&](const auto& w) { return w.get() == &window; });
 }
 
 void ScreenRegistry::add(std::unique_ptr<LiveWindow> window) { live_.push_back(std::move(window)); }

@@ -28,7 +28,9 @@ class ScreenRegistry {
   Screen* instance(ScreenId id) const;
   // Makes the program-wide instance, of which there is none yet.
   Screen& make(ScreenId id, ScreenCycle& cycle);
-  // Retires the instance, if there is one, so that the next showing makes a new one.
+  // Retires the instance, if there is one, so that the next showing makes a new
+  // one. Only a screen whose window is not shown, or is being unloaded, may be
+  // dropped: otherwise std::logic_error, naming the form.
   void drop(ScreenId id);
 
   void add(std::unique_ptr<LiveWindow> window);
@@ -39,13 +41,12 @@ class ScreenRegistry {
   void retireAll();
 
   std::size_t liveWindows() const { return live_.size(); }
-  // The screens and windows that are gone and not yet freed.
-  std::size_t retiredObjects() const { return retiredScreens_.size() + retiredWindows_.size(); }
   // Frees what is retired; only once nothing of the program is on the call stack.
   void freeRetired();
 
  private:
   static std::size_t slot(ScreenId id);
+  bool shown(const LiveWindow& window) const;
 
   std::array<Factory, kScreenCount> factories_;
   std::array<std::unique_ptr<Screen>, kScreenCount> instances_;

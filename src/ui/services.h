@@ -77,11 +77,16 @@ class FileOpener {
   virtual Result open(std::string_view name) = 0;
 };
 
+// What the program tells whoever started it as it ends.
+enum class ExitStatus { Success = 0, Failure = 1 };
+
 // Ends the program at once, with all its windows.
 class ProgramEnd {
  public:
   virtual ~ProgramEnd() = default;
-  virtual void end() = 0;
+  // Failure once the message of a run-time error has been shown; Success on
+  // every other end.
+  virtual void end(ExitStatus status) = 0;
 };
 
 }  // namespace ui

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -239,6 +245,92 @@ TEST(FirstWindow, CentredBeforeAnyFrameWasToldStandsCentredOnceFramed) {
   EXPECT_EQ(frames.outerSize(unframed),
             unframed.size().grownBy(form->windowHandle()->frameMargins()));
   EXPECT_GT(frames.outerSize(unframed).height(), unframed.height());
+}
+
+xcb_atom_t atomNamed(const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection(),
+      xcb_intern_atom(connection(), 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr);
+  const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return found;
+}
+
+QByteArray property(xcb_window_t window, const char* name, xcb_atom_t type) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection(), xcb_get_property(connection(), 0, window, atomNamed(name), type, 0, 4096),
+      nullptr);
+  QByteArray value;
+  if (reply) {
+    value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                       xcb_get_property_value_length(reply));
+  }
+  std::free(reply);
+  return value;
+}
+
+// The window of another client of the X server, such as the program started as
+// a process of its own: the one the window manager lists for that process with
+// that caption, or none.
+xcb_window_t clientWindow(qint64 pid, const QString& caption) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+  const QByteArray clients = property(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+  for (qsizetype at = 0; at + 4 <= clients.size(); at += 4) {
+    xcb_window_t window = 0;
+    std::memcpy(&window, clients.constData() + at, 4);
+    const QByteArray pidValue = property(window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+    std::uint32_t windowPid = 0;
+    if (pidValue.size() == 4) std::memcpy(&windowPid, pidValue.constData(), 4);
+    const QString name =
+        QString::fromUtf8(property(window, "_NET_WM_NAME", atomNamed("UTF8_STRING")));
+    if (windowPid == pid && name == caption) return window;
+  }
+  return 0;
+}
+
+// What the window manager sends when the participant clicks a window's close box.
+void clickCloseBox(xcb_window_t window) {
+  xcb_client_message_event_t close{};
+  close.response_type = XCB_CLIENT_MESSAGE;
+  close.format = 32;
+  close.window = window;
+  close.type = atomNamed("WM_PROTOCOLS");
+  close.data.data32[0] = atomNamed("WM_DELETE_WINDOW");
+  close.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&close));
+  xcb_flush(connection());
+}
+
+// The built program, as a launcher starts it: an ordinary end gives it the exit
+// status 0. (The end after a fault's message, status 1, needs the registration
+// dialogs typed into and a modal message answered, which nothing outside the
+// process can do soundly; the tests of QuizProgram::run() show that status.)
+TEST(TheProgramItself, ClosedByTheCloseBoxOfItsTitleScreenExitsWithStatusZero) {
+  QTemporaryDir directory;  // no question bank in it
+  ASSERT_TRUE(directory.isValid());
+  QProcess kvizor;
+  kvizor.setProgram(QStringLiteral(KVIZOR_EXECUTABLE));
+  kvizor.setWorkingDirectory(directory.path());
+  kvizor.setProcessChannelMode(QProcess::ForwardedChannels);
+  kvizor.start();
+  ASSERT_TRUE(kvizor.waitForStarted(10000));
+  xcb_window_t title = 0;
+  const bool shown = eventually(
+      [&] {
+        title = clientWindow(kvizor.processId(), QStringLiteral("Тестирование"));
+        return title != 0;
+      },
+      20000);
+  if (!shown) kvizor.kill();
+  ASSERT_TRUE(shown) << "the title screen never came";
+  clickCloseBox(title);
+  const bool finished = kvizor.waitForFinished(20000);
+  if (!finished) kvizor.kill();
+  ASSERT_TRUE(finished) << "the program did not end";
+  EXPECT_EQ(kvizor.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(kvizor.exitCode(), 0);
 }
 
 }  // namespace

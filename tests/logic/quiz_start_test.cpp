@@ -169,7 +169,7 @@ TEST_P(QuizScreenBadBank, LeavesTheScreenUntouchedShowsTheMessageAndEndsTheProgr
   EXPECT_EQ(h.dialogs.errors(), (std::vector<std::string>{c.message}));
   EXPECT_EQ(w.operations(), (std::vector<std::string>{"destroy"}));
   EXPECT_EQ(w.text(Label3), "Нажми на кнопку Тест и отвечай на вопросы!");
-  EXPECT_EQ(h.end.ends, 1);
+  EXPECT_EQ(h.end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Failure}));
   EXPECT_TRUE(h.windows.open().empty());
   EXPECT_EQ(h.state().Score, 7);
   EXPECT_TRUE(h.random.seeds.empty());

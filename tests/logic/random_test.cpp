@@ -36,3 +36,24 @@ TEST(StdRandom, TheSameSeedGivesTheSameSequenceAndAnotherSeedAnother) {
 }
 
 }  // namespace
+
+TEST(StdRandom, TheEndsOfTheRangeAreZeroAndTheLastFractionBelowOne) {
+  // Seeds found to give the engine's lowest and highest 24-bit outcome early
+  // on: the range is [0, 1), with 1 itself never drawn.
+  struct Row {
+    const char* name;
+    float seed;
+    int draw;
+    float value;
+  };
+  for (const Row& row : {Row{"lowest", 8034.75f, 167, 0.0f},
+                         Row{"highest", 254.75f, 542, 1.0f - 1.0f / 16777216.0f}}) {
+    SCOPED_TRACE(row.name);
+    ui::StdRandom random;
+    random.seed(row.seed);
+    float value = -1;
+    for (int i = 0; i < row.draw; ++i) value = random.next();
+    EXPECT_EQ(value, row.value);
+    EXPECT_LT(value, 1.0f);
+  }
+}

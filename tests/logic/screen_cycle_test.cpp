@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "support/fakes.h"
 #include "support/recording_window_system.h"
@@ -38,6 +39,9 @@ constexpr ui::ScreenDesign kDesign{"Probe", "Probe", 3000, 2000, kControls};
 class Probe final : public ui::Screen {
  public:
   Probe(ui::ScreenCycle& cycle, ui::ScreenId id) : ui::Screen(cycle, id) {}
+  ~Probe() override {
+    if (freed) *freed = true;
+  }
   const ui::ScreenDesign& design() const override { return kDesign; }
   void Form_Load() override {
     if (onLoad) onLoad(*this);
@@ -58,6 +62,7 @@ class Probe final : public ui::Screen {
   using ui::Screen::disable;
   using ui::Screen::dropInstance;
   using ui::Screen::endProgram;
+  using ui::Screen::hide;
   using ui::Screen::setText;
   using ui::Screen::showScreen;
   using ui::Screen::start;
@@ -69,6 +74,7 @@ class Probe final : public ui::Screen {
   std::vector<std::string> clicks;
   int unloads = 0;
   int ticks = 0;
+  bool* freed = nullptr;  // set once the program lets go of the screen
 };
 
 struct CycleTest : ::testing::Test {
@@ -133,22 +139,17 @@ TEST_F(CycleTest, ATextBoxGetsItsTextEvenWhenTheProgramWroteTheSameBefore) {
   EXPECT_EQ(window.operations(), (std::vector<std::string>{"text Box=7", "text Box=7"}));
 }
 
-TEST_F(CycleTest, ClicksComeOnlyFromShownEnabledControlsAndTicksOnlyFromStartedTimers) {
-  cycle.show(ui::ScreenId::Form1);
-  RecordedWindow& window = windows.current();
-  EXPECT_FALSE(window.click(Off));
-  EXPECT_FALSE(window.tick(Tick));
-  EXPECT_TRUE(probe(ui::ScreenId::Form1).clicks.empty());
-  EXPECT_EQ(probe(ui::ScreenId::Form1).ticks, 0);
-}
-
 TEST_F(CycleTest, AnEventThatComesDueInsideAHandlerWaitsUntilItReturns) {
-  // While a modal dialog is open a tick comes due and a click arrives; both wait
-  // until the click handler that opened the dialog has returned.
+  // While a modal dialog is open a click arrives and a tick comes due; both wait
+  // until the click handler that opened the dialog has returned, then run in
+  // the order they came.
   std::vector<std::string> order;
   setup[0] = [&](Probe& p) {
     p.onClick = [&](Probe& self, const ControlRef& c) {
-      if (c != Go) return;
+      if (c != Go) {
+        order.push_back("click " + std::string(c.name));
+        return;
+      }
       self.start(Tick);
       order.push_back("handler begins");
       (void)dialogs.inputBox("?", "?");
@@ -163,26 +164,53 @@ TEST_F(CycleTest, AnEventThatComesDueInsideAHandlerWaitsUntilItReturns) {
   cycle.show(ui::ScreenId::Form1);
   RecordedWindow& window = windows.current();
   dialogs.whileOpen = [&] {
+    EXPECT_TRUE(window.click(Note));
     EXPECT_TRUE(window.tick(Tick));
     EXPECT_TRUE(window.tick(Tick));  // due twice, but stopped by the first tick
   };
   ASSERT_TRUE(window.click(Go));
-  EXPECT_EQ(order, (std::vector<std::string>{"handler begins", "handler ends", "tick"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"handler begins", "handler ends", "click Note", "tick"}));
 }
 
-TEST_F(CycleTest, AQueuedClickIsDroppedWhenItsControlWasDisabledMeanwhile) {
-  setup[0] = [&](Probe& p) {
-    p.onClick = [&](Probe& self, const ControlRef&) {
-      (void)dialogs.inputBox("?", "?");
-      self.disable(Go);
-    };
+TEST_F(CycleTest, AQueuedEventIsDroppedWhenItsControlWasHiddenDisabledOrStoppedMeanwhile) {
+  // The window took the click or the tick while a handler had a dialog open;
+  // by the time it is handled the handler has taken the control away, and the
+  // program itself refuses it, whatever the window let through.
+  struct Row {
+    const char* name;
+    std::function<void(Probe&)> takeAway;
+    bool tick;  // the event queued is a tick of Tick rather than a click on Go
   };
-  dialogs.typeName("x");
-  cycle.show(ui::ScreenId::Form1);
-  RecordedWindow& window = windows.current();
-  dialogs.whileOpen = [&] { window.click(Go); };
-  ASSERT_TRUE(window.click(Go));
-  EXPECT_EQ(probe(ui::ScreenId::Form1).clicks.size(), 1u);
+  const std::vector<Row> rows = {
+      {"click on a control disabled", [](Probe& self) { self.disable(Go); }, false},
+      {"click on a control hidden", [](Probe& self) { self.hide(Go); }, false},
+      {"tick of a timer stopped", [](Probe& self) { self.stop(Tick); }, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::RecordingWindowSystem rowWindows;
+    testing_support::ScriptedDialogs rowDialogs;
+    testing_support::RecordingEnd rowEnd;
+    ui::ScreenCycle rowCycle{rowWindows, rowDialogs, rowEnd};
+    rowCycle.define(ui::ScreenId::Form1, [&](ui::ScreenCycle& c) {
+      auto probe = std::make_unique<Probe>(c, ui::ScreenId::Form1);
+      probe->onClick = [&](Probe& self, const ControlRef&) {
+        self.start(Tick);
+        (void)rowDialogs.inputBox("?", "?");
+        row.takeAway(self);
+      };
+      return probe;
+    });
+    rowDialogs.typeName("x");
+    rowCycle.show(ui::ScreenId::Form1);
+    RecordedWindow& window = rowWindows.current();
+    rowDialogs.whileOpen = [&] { EXPECT_TRUE(row.tick ? window.tick(Tick) : window.click(Go)); };
+    ASSERT_TRUE(window.click(Go));
+    const auto& probe = static_cast<Probe&>(*rowCycle.instance(ui::ScreenId::Form1));
+    EXPECT_EQ(probe.clicks.size(), 1u);
+    EXPECT_EQ(probe.ticks, 0);
+  }
 }
 
 TEST_F(CycleTest, AHandOverKeepsTheProgramRunningAndDropsTheOldInstance) {
@@ -194,13 +222,13 @@ TEST_F(CycleTest, AHandOverKeepsTheProgramRunningAndDropsTheOldInstance) {
   EXPECT_EQ(windows.current().form(), "Probe");
   EXPECT_TRUE(windows.all().front()->destroyed());
   EXPECT_EQ(end.ends, 0);
-  EXPECT_EQ(cycle.liveWindows(), 1u);
+  EXPECT_EQ(windows.open().size(), 1u);
 }
 
 TEST_F(CycleTest, AnUnloadThatLeavesNoScreenEndsTheProgram) {
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().closeBox());
-  EXPECT_EQ(end.ends, 1);
+  EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Success}));
   EXPECT_TRUE(windows.open().empty());
 }
 
@@ -235,7 +263,7 @@ TEST_F(CycleTest, ARunTimeErrorShowsItsMessageAndEndsTheProgram) {
   RecordedWindow& window = windows.current();
   ASSERT_TRUE(window.click(Go));
   EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Сбой"}));
-  EXPECT_EQ(end.ends, 1);
+  EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Failure}));
   EXPECT_TRUE(window.destroyed());
   EXPECT_FALSE(window.click(Go));
 }
@@ -244,32 +272,45 @@ TEST_F(CycleTest, EndingTheProgramRunsNoUnloadHandler) {
   int unloads = 0;
   setup[0] = [&](Probe& p) {
     p.onUnload = [&](Probe&) { ++unloads; };
-    p.onClick = [](Probe& self, const ControlRef&) { self.endProgram(); };
+    p.onClick = [](Probe& self, const ControlRef&) {
+      self.endProgram();
+      // The program has ended already: nothing more happens.
+      self.endProgram();
+      self.setText(Note, "late");
+    };
   };
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().click(Go));
+  EXPECT_EQ(windows.all().front()->text(Note), "start");
   EXPECT_EQ(unloads, 0);
-  EXPECT_EQ(end.ends, 1);
+  EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Success}));
   EXPECT_TRUE(windows.open().empty());
-  EXPECT_TRUE(cycle.ended());
+  // Nothing shows after the end.
+  cycle.show(ui::ScreenId::Form2);
+  EXPECT_EQ(windows.all().size(), 1u);
 }
 
 TEST_F(CycleTest, GoneScreensAndWindowsAreHeldWhileAHandlerRunsAndFreedAfterwards) {
   // During the hand-over the first screen's window and, once dropped, the
   // screen itself are gone but still on the call stack.
-  std::size_t heldInside = 0;
+  bool screenFreed = false;
+  bool screenFreedInside = true, windowFreedInside = true;
   setup[0] = [&](Probe& p) {
+    p.freed = &screenFreed;
     p.onUnload = [&](Probe& self) {
       self.dropInstance();
       self.showScreen(ui::ScreenId::Form2);
-      heldInside = cycle.retiredObjects();
+      screenFreedInside = screenFreed;
+      windowFreedInside = windows.all().front()->freed();
     };
   };
   cycle.show(ui::ScreenId::Form1);
-  EXPECT_EQ(cycle.retiredObjects(), 0u);
   ASSERT_TRUE(windows.current().closeBox());
-  EXPECT_EQ(heldInside, 2u);
-  EXPECT_EQ(cycle.retiredObjects(), 0u);
+  EXPECT_FALSE(screenFreedInside);
+  EXPECT_FALSE(windowFreedInside);
+  EXPECT_TRUE(screenFreed);
+  EXPECT_TRUE(windows.all().front()->freed());
+  EXPECT_FALSE(windows.all().back()->freed());
 }
 
 TEST_F(CycleTest, AnOperationOnAControlTheDesignLacksIsAnErrorNamingFormAndControl) {
@@ -279,7 +320,39 @@ TEST_F(CycleTest, AnOperationOnAControlTheDesignLacksIsAnErrorNamingFormAndContr
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().click(Go));
   EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Probe has no control Nope(2)"}));
-  EXPECT_EQ(end.ends, 1);
+  EXPECT_EQ(end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Failure}));
+}
+
+TEST_F(CycleTest, DroppingTheInstanceOfAShownScreenIsAFaultOfTheProgram) {
+  // Outside its Unload handler the screen's window is still shown and would
+  // be left with a freed screen behind it.
+  const std::array<std::pair<const char*, std::function<void(Probe&)>>, 2> rows = {{
+      {"from a click",
+       [](Probe& p) { p.onClick = [](Probe& self, const ControlRef&) { self.dropInstance(); }; }},
+      {"from the Load handler",
+       [](Probe& p) { p.onLoad = [](Probe& self) { self.dropInstance(); }; }},
+  }};
+  for (const auto& [name, setupRow] : rows) {
+    SCOPED_TRACE(name);
+    testing_support::RecordingWindowSystem rowWindows;
+    testing_support::ScriptedDialogs rowDialogs;
+    testing_support::RecordingEnd rowEnd;
+    ui::ScreenCycle rowCycle{rowWindows, rowDialogs, rowEnd};
+    rowCycle.define(ui::ScreenId::Form1, [&setupRow](ui::ScreenCycle& c) {
+      auto probe = std::make_unique<Probe>(c, ui::ScreenId::Form1);
+      setupRow(*probe);
+      return probe;
+    });
+    rowCycle.show(ui::ScreenId::Form1);
+    if (!rowWindows.open().empty()) {
+      ASSERT_TRUE(rowWindows.current().click(Go));
+    }
+    EXPECT_EQ(rowDialogs.errors(),
+              (std::vector<std::string>{"Probe dropped its instance while its window is shown"}));
+    EXPECT_EQ(rowEnd.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Failure}));
+    ASSERT_EQ(rowWindows.all().size(), 1u);
+    EXPECT_TRUE(rowWindows.all().front()->destroyed());
+  }
 }
 
 TEST_F(CycleTest, AnIdThatNamesNoScreenIsAFaultOfTheProgram) {
@@ -305,7 +378,7 @@ TEST_F(CycleTest, TheNextShowingAfterADropIsAFreshInstance) {
   ASSERT_TRUE(windows.current().closeBox());  // back to a new Form1
   EXPECT_EQ(created, 3);
   EXPECT_EQ(windows.current().text(Note), "start");
-  EXPECT_EQ(cycle.liveWindows(), 1u);
+  EXPECT_EQ(windows.open().size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "support/program_harness.h"
 
 namespace {
@@ -19,6 +23,13 @@ TEST(TitleScreen, TheProgramStartsOnTheTitleScreenAndNothingElseRuns) {
   EXPECT_TRUE(h.dialogs.shown().empty());
   EXPECT_TRUE(h.files.opened.empty());
   EXPECT_TRUE(h.state().PlayerName.empty());
+  // Every screen's window may be built ahead; the quiz screen's first, as the
+  // one that follows the title screen.
+  ASSERT_FALSE(h.windows.expected.empty());
+  EXPECT_EQ(h.windows.expected.front(), "Form4");
+  std::vector<std::string_view> forms = h.windows.expected;
+  std::sort(forms.begin(), forms.end());
+  EXPECT_EQ(forms, (std::vector<std::string_view>{"Form1", "Form2", "Form4", "Form5"}));
 }
 
 TEST(TitleScreen, RegistrationAsksForTheNameThenConfirmsItAndOpensTheQuizScreen) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/program_harness.h"
 
@@ -67,7 +68,7 @@ TEST_P(WaysOut, LeadToExactlyOneNextScreenOrToTheEnd) {
 
   EXPECT_TRUE(left.destroyed());
   if (c.next == kEnd) {
-    EXPECT_EQ(h.end.ends, 1);
+    EXPECT_EQ(h.end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Success}));
     EXPECT_TRUE(h.windows.open().empty());
     // Nothing is shown on the way out: "Выход" runs no Unload handler, which
     // would show the next screen, and the title screen's leads nowhere.
@@ -77,12 +78,12 @@ TEST_P(WaysOut, LeadToExactlyOneNextScreenOrToTheEnd) {
   EXPECT_EQ(h.end.ends, 0);
   EXPECT_EQ(h.current().form(), c.next);
   EXPECT_EQ(h.windows.all().size(), windowsBefore + 1);
-  EXPECT_EQ(h.program.cycle().liveWindows(), 1u);
+  EXPECT_EQ(h.windows.open().size(), 1u);
   EXPECT_EQ(h.state().PlayerName, "Оля");
   if (c.next == "Form1") {
     // A fresh title screen: its close box ends the program, whatever came before.
     ASSERT_TRUE(h.current().closeBox());
-    EXPECT_EQ(h.end.ends, 1);
+    EXPECT_EQ(h.end.statuses, (std::vector<ui::ExitStatus>{ui::ExitStatus::Success}));
   }
 }
 

@@ -123,7 +123,6 @@ TEST_F(RealProgram, RegistersOpensTheQuizScreenAndShowsTheFirstQuestion) {
   QPointer<QWidget> title = screen("Form1");
   registerAs(QStringLiteral("Анна"));
   EXPECT_TRUE(eventually([&] { return title.isNull(); }));
-  EXPECT_EQ(program_->state().PlayerName, "Анна");
 
   QWidget* quiz = screen("Form4");
   EXPECT_EQ(quiz->windowTitle(), QStringLiteral("Игра"));
@@ -157,6 +156,11 @@ TEST_F(RealProgram, RegistersOpensTheQuizScreenAndShowsTheFirstQuestion) {
   EXPECT_EQ(control(quiz, "Text6")->font().pointSizeF(), 9.75);
   EXPECT_EQ(text1->palette().color(QPalette::Text), QColor(0, 128, 0));
   EXPECT_EQ(control<QPushButton>(quiz, "Command4")->text(), QStringLiteral("50|50 "));
+
+  // The name typed at registration is the one the results name.
+  QTest::mouseClick(control<QPushButton>(quiz, "Command2"), Qt::LeftButton);
+  ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+  EXPECT_EQ(plain(control(screen("Form5"), "Text1")), QStringLiteral("Анна"));
 }
 
 TEST_F(RealProgram, MarkupInTheTypedNameAndInTheBanksAnswersShowsAsTyped) {
@@ -399,7 +403,7 @@ TEST_F(RealProgram, ExitEndsTheProgramWithoutTheResultsScreen) {
   registerAs(QStringLiteral("Оля"));
   QPointer<QWidget> quiz = screen("Form4");
   QTest::mouseClick(control<QPushButton>(quiz, "Command3"), Qt::LeftButton);
-  EXPECT_TRUE(ended());
+  EXPECT_EQ(runToTheEnd(), 0);
   EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
   EXPECT_EQ(screen("Form5"), nullptr);
   EXPECT_EQ(shownWindows(), 0);
@@ -442,9 +446,93 @@ TEST_F(RealProgram, ABadBankShowsItsMessageAndEndsTheProgram) {
   EXPECT_TRUE(script.done());
   EXPECT_EQ(message,
             QStringLiteral("Не удалось открыть файл вопросов WoprAn.txt: файл не найден."));
-  EXPECT_TRUE(ended());
+  EXPECT_EQ(runToTheEnd(), 1);
   EXPECT_TRUE(eventually([] { return shownWindows() == 0; }));
 }
+
+// Every way the program ends, and what main returns for it: 1 after the message
+// of a fault, 0 on every ordinary end. Each is taken inside the event loop, as
+// a participant takes it, or before the loop runs, as a fault while the title
+// screen is first shown would come.
+enum class Way { TitleExit, TitleCloseBox, HelpExit, QuizExit, ResultsExit, BankFault };
+
+struct Ending {
+  const char* name;
+  Way way;
+  bool insideTheLoop;
+  int status;
+  friend void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
+};
+
+class ProgramExit : public RealProgram, public ::testing::WithParamInterface<Ending> {
+ protected:
+  static void press(const char* form, const char* button) {
+    QWidget* shown = screen(form);
+    ASSERT_NE(shown, nullptr) << form;
+    auto* found = control<QPushButton>(shown, button);
+    ASSERT_NE(found, nullptr);
+    QTest::mouseClick(found, Qt::LeftButton);
+  }
+
+  void endBy(Way way) {
+    switch (way) {
+      case Way::TitleExit:
+        press("Form1", "Command3");
+        return;
+      case Way::TitleCloseBox:
+        screen("Form1")->close();
+        return;
+      case Way::HelpExit:
+        press("Form1", "Command1");
+        ASSERT_TRUE(eventually([] { return screen("Form2") != nullptr; }));
+        press("Form2", "Command2");
+        return;
+      case Way::QuizExit:
+        registerAs(QStringLiteral("Оля"));
+        press("Form4", "Command3");
+        return;
+      case Way::ResultsExit:
+        registerAs(QStringLiteral("Оля"));
+        press("Form4", "Command2");
+        ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
+        press("Form5", "Command2");
+        return;
+      case Way::BankFault: {
+        // No bank in the current directory: "Тест" gives the message.
+        registerAs(QStringLiteral("Оля"));
+        ParticipantScript script;
+        script.press(QStringLiteral("OK"));
+        press("Form4", "Command1");
+        EXPECT_TRUE(script.done()) << "no message was shown";
+        return;
+      }
+    }
+  }
+};
+
+TEST_P(ProgramExit, EndsWithTheStatusOfItsEnd) {
+  const Ending& c = GetParam();
+  start();
+  if (c.insideTheLoop) {
+    QTimer::singleShot(0, qApp, [this, way = c.way] { endBy(way); });
+  } else {
+    endBy(c.way);
+  }
+  EXPECT_EQ(runToTheEnd(), c.status);
+  EXPECT_TRUE(eventually([] { return shownWindows() == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEnd, ProgramExit,
+    ::testing::Values(Ending{"TitleExit", Way::TitleExit, true, 0},
+                      Ending{"TitleCloseBox", Way::TitleCloseBox, true, 0},
+                      Ending{"HelpExit", Way::HelpExit, true, 0},
+                      Ending{"QuizExit", Way::QuizExit, true, 0},
+                      Ending{"ResultsExit", Way::ResultsExit, true, 0},
+                      Ending{"BankFault", Way::BankFault, true, 1},
+                      Ending{"TitleExitBeforeTheLoopRuns", Way::TitleExit, false, 0},
+                      Ending{"BankFaultBeforeTheLoopRuns", Way::BankFault, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuizStartUp, PutsQtsOwnTextsOfEveryKindOfTextBoxInRussian) {
   struct Row {

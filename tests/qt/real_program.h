@@ -72,14 +72,12 @@ class ParticipantScript : public DialogScript {
 class RealProgram : public ::testing::Test {
  protected:
   void TearDown() override {
-    const bool ended = program_ && program_->ended();
     program_.reset();
-    if (ended) {
-      // Ending the program outside the event loop leaves every later modal loop
-      // returning at once, until the application's loop runs again.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-      QCoreApplication::exec();
-    }
+    // Ending the program outside the event loop leaves every later modal loop
+    // returning at once, until the application's loop runs again; running it
+    // once is harmless after any other end.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
@@ -93,7 +91,18 @@ class RealProgram : public ::testing::Test {
   }
 
   const qtui::QtWindowSystem& windows() const { return program_->windows(); }
-  bool ended() const { return program_->ended(); }
+
+  // What main returns: QuizProgram::run(), at once when the program has ended
+  // already. A program that never ends leaves the loop after ten seconds with
+  // kNeverEnded, which no end of the program gives.
+  static constexpr int kNeverEnded = -100;
+  int runToTheEnd() {
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(kNeverEnded); });
+    safety.start(10000);
+    return program_->run();
+  }
 
   // From the title screen through both dialogs to the quiz screen.
   void registerAs(const QString& name) {

@@ -28,6 +28,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qt/pictures.h"
@@ -1255,17 +1256,22 @@ TEST(QtClock, TheSystemTimeIsTheLocalTimeOfTheMomentItIsRead) {
   }
 }
 
-TEST(QtProgramEnd, EndLeavesTheEventLoop) {
-  qtui::QtProgramEnd end;
-  EXPECT_FALSE(end.ended());
-  QTimer::singleShot(0, [&] { end.end(); });
-  // Should the end not come, the test fails instead of hanging.
-  QTimer safety;
-  safety.setSingleShot(true);
-  QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  safety.start(5000);
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_TRUE(end.ended());
+TEST(QtProgramEnd, EndLeavesTheEventLoopWithItsExitStatus) {
+  for (const auto& [status, code] :
+       {std::pair{ui::ExitStatus::Success, 0}, std::pair{ui::ExitStatus::Failure, 1}}) {
+    SCOPED_TRACE(code);
+    qtui::QtProgramEnd end;
+    EXPECT_FALSE(end.ended());
+    QTimer::singleShot(0, [&end, status = status] { end.end(status); });
+    // Should the end not come, the test fails instead of hanging.
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    safety.start(5000);
+    EXPECT_EQ(QApplication::exec(), code);
+    EXPECT_TRUE(end.ended());
+    EXPECT_EQ(end.exitStatus(), code);
+  }
 }
 
 }  // namespace

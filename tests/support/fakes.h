@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,23 @@ class MemoryFiles final : public ui::FileOpener {
   std::vector<std::string> opened;
 };
 
+// Records every end asked for, with its exit status.
 class RecordingEnd final : public ui::ProgramEnd {
  public:
-  void end() override { ++ends; }
+  void end(ui::ExitStatus status) override {
+    ++ends;
+    statuses.push_back(status);
+  }
   int ends = 0;
+  std::vector<ui::ExitStatus> statuses;  // in order
 };
 
 }  // namespace testing_support
+
+namespace ui {
+
+inline void PrintTo(ExitStatus status, std::ostream* os) {
+  *os << (status == ExitStatus::Success ? "Success" : "Failure");
+}
+
+}  // namespace ui

@@ -88,6 +88,7 @@ class RecordingWindow final : public ui::Window {
   ~RecordingWindow() override {
     if (!record_->destroyed_)
       ADD_FAILURE() << record_->form() << ": window freed without destroy()";
+    record_->freed_ = true;
   }
 
  private:

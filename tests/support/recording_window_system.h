@@ -27,6 +27,8 @@ class RecordedWindow {
 
   bool displayed() const { return displayed_; }
   bool destroyed() const { return destroyed_; }
+  // The program has let go of the window object itself.
+  bool freed() const { return freed_; }
   // Every operation that reached the window, in order: "show Text1", "text Text2(0)=...".
   const std::vector<std::string>& operations() const { return operations_; }
   void clearOperations() { operations_.clear(); }
@@ -49,6 +51,7 @@ class RecordedWindow {
   std::vector<std::string> operations_;
   bool displayed_ = false;
   bool destroyed_ = false;
+  bool freed_ = false;
   std::optional<std::pair<float, float>> movedTo_;
 };
 
@@ -58,6 +61,7 @@ class RecordingWindowSystem final : public ui::WindowSystem {
  public:
   std::unique_ptr<ui::Window> createWindow(const ui::ScreenDesign& design,
                                            ui::WindowEvents& events) override;
+  void expect(const ui::ScreenDesign& design) override { expected.push_back(design.form); }
   ui::SizeTwips screenSize() const override { return screen; }
 
   // The windows that exist and are not destroyed.
@@ -67,6 +71,8 @@ class RecordingWindowSystem final : public ui::WindowSystem {
   // Every window ever created, in order.
   const std::vector<std::shared_ptr<RecordedWindow>>& all() const { return windows_; }
 
+  // The forms the program said it would show again and again, in the order told.
+  std::vector<std::string_view> expected;
   ui::SizeTwips screen{19200, 10800};
   ui::SizeTwips frame{120, 420};  // what the frame and caption add to a window
 
