@@ -29,16 +29,16 @@ QuizProgram::QuizProgram(QApplication& app) : QuizProgram(app, Replacements{}) {
 QuizProgram::QuizProgram(QApplication& app, Replacements replacements)
     : qtTexts_(app),
       clock_(QLocale::system(), [] { return QDateTime::currentDateTime(); }),
-      program_(windows_, end_,
-               {replacements.dialogs ? *replacements.dialogs : dialogs_,
-                replacements.clock ? *replacements.clock : clock_, random_, files_}) {
+      logic_(state_, windows_, end_,
+             {replacements.dialogs ? *replacements.dialogs : dialogs_,
+              replacements.clock ? *replacements.clock : clock_, random_, files_}) {
   // The program ends itself: when an unload leaves no screen, and on "Выход".
   app.setQuitOnLastWindowClosed(false);
   app.setApplicationName(QString::fromUtf8(ui::kApplicationTitle.data(),
                                            static_cast<qsizetype>(ui::kApplicationTitle.size())));
 }
 
-void QuizProgram::start() { program_.start(); }
+void QuizProgram::start() { logic_.start(); }
 
 int QuizProgram::run() {
   // Leaving an event loop that has not started yet does nothing, so an end that

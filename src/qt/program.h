@@ -40,9 +40,10 @@ class RussianQtTexts final {
   QTranslator translator_;
 };
 
-// The quiz with its real windows, dialogs, clock, random numbers and files, and
-// Qt's own texts in Russian: the one way the program is put together. It lives
-// inside the application and goes before it.
+// The whole program on Qt: the quiz state and the program's logic with its real
+// windows, dialogs, clock, random numbers and files, and Qt's own texts in
+// Russian: the one way the program is put together. It lives inside the
+// application and goes before it.
 class QuizProgram final {
  public:
   // Services that stand in for the real ones; a null one keeps the real one.
@@ -66,9 +67,9 @@ class QuizProgram final {
   const QtWindowSystem& windows() const { return windows_; }
 
  private:
-  // Destroyed from the last up: the program and its windows go first, then the
-  // window system with any leftover widgets, then Qt's Russian texts, all
-  // before the application.
+  // Destroyed from the last up: the logic and its windows go first, then the
+  // quiz state they worked on, then the window system with any leftover
+  // widgets, then Qt's Russian texts, all before the application.
   RussianQtTexts qtTexts_;
   QtWindowSystem windows_;
   QtDialogs dialogs_;
@@ -76,7 +77,8 @@ class QuizProgram final {
   ui::StdRandom random_;
   quiz::BankFiles files_;
   QtProgramEnd end_;
-  screens::Program program_;
+  quiz::Module1 state_;
+  screens::ProgramLogic logic_;
 };
 
 }  // namespace qtui

@@ -259,7 +259,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   paintedOnce_ = true;
   framed();
   // Once this paint has reached the screen, the windows left before it go.
-  leftWindows_.firstPainted(*this);
+  outgoingWindows_.firstPainted(*this);
   if (painted_) QTimer::singleShot(0, this, std::exchange(painted_, nullptr));
 }
 
@@ -309,7 +309,7 @@ void FormWidget::centreFrame() {
 // --- QtWindow ----------------------------------------------------------------
 
 QtWindow::QtWindow(const ui::ScreenDesign& design, WindowContext& context)
-    : context_(context), form_(new FormWidget(context.frames, context.leftWindows)) {
+    : context_(context), form_(new FormWidget(context.frames, context.outgoingWindows)) {
   form_->setObjectName(fromUtf8(design.form));
   form_->setWindowTitle(fromUtf8(design.caption));
   form_->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
@@ -455,7 +455,7 @@ void QtWindow::destroy() {
     }
     if (control.widget) QObject::disconnect(control.widget, nullptr, form_.data(), nullptr);
   }
-  context_.leftWindows.leave(form_.data());
+  context_.outgoingWindows.leave(form_.data());
 }
 
 ui::SizeTwips QtWindow::outerSize() const {

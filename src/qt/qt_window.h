@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "qt/left_windows.h"
+#include "qt/outgoing_windows.h"
 #include "qt/pictures.h"
 #include "qt/window_frames.h"
 #include "ui/design.h"
@@ -37,7 +37,7 @@ QString displayText(std::string_view text);
 struct WindowContext {
   WindowFrames frames;
   Pictures pictures;
-  LeftWindows leftWindows;
+  OutgoingWindows outgoingWindows;
 };
 
 // The top-level widget of a screen's window. Once attached, it passes the
@@ -47,8 +47,8 @@ class FormWidget final : public QWidget {
   Q_OBJECT
 
  public:
-  FormWidget(WindowFrames& frames, LeftWindows& leftWindows)
-      : frames_(frames), leftWindows_(leftWindows) {}
+  FormWidget(WindowFrames& frames, OutgoingWindows& outgoingWindows)
+      : frames_(frames), outgoingWindows_(outgoingWindows) {}
 
   void attach(ui::WindowEvents& events) { events_ = &events; }
   // Called once, when the window's first paint has reached the screen.
@@ -84,7 +84,7 @@ class FormWidget final : public QWidget {
   void framed();
 
   WindowFrames& frames_;
-  LeftWindows& leftWindows_;
+  OutgoingWindows& outgoingWindows_;
   // The frame the window was centred for, while it may still prove another.
   std::optional<QMargins> centredFor_;
   ui::WindowEvents* events_ = nullptr;

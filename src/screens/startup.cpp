@@ -9,8 +9,9 @@
 
 namespace screens {
 
-Program::Program(ui::WindowSystem& windows, ui::ProgramEnd& programEnd, Services services)
-    : services_(services), cycle_(windows, services.dialogs, programEnd) {
+ProgramLogic::ProgramLogic(quiz::Module1& state, ui::WindowSystem& windows,
+                           ui::ProgramEnd& programEnd, Services services)
+    : state_(state), services_(services), cycle_(windows, services.dialogs, programEnd) {
   cycle_.define(ui::ScreenId::Form1, [this](ui::ScreenCycle& cycle) {
     return std::make_unique<Form1>(cycle, state_, services_.dialogs);
   });
@@ -25,7 +26,7 @@ Program::Program(ui::WindowSystem& windows, ui::ProgramEnd& programEnd, Services
   });
 }
 
-void Program::start() {
+void ProgramLogic::start() {
   cycle_.show(ui::ScreenId::Form1);
   // Every screen is shown again and again; the quiz screen comes first, since
   // it is the one that follows the title screen.

@@ -15,20 +15,22 @@ struct Services {
   ui::FileOpener& files;
 };
 
-// The whole program: the quiz state and the screen cycle with its four screens.
-class Program {
+// The program's logic, no platform: the cycle of its four screens on the owner's quiz state.
+class ProgramLogic {
  public:
-  Program(ui::WindowSystem& windows, ui::ProgramEnd& programEnd, Services services);
+  // The quiz state outlives the logic.
+  ProgramLogic(quiz::Module1& state, ui::WindowSystem& windows, ui::ProgramEnd& programEnd,
+               Services services);
 
   // Shows the title screen; nothing else runs until the participant acts on it.
   void start();
 
-  quiz::Module1& state() { return state_; }
-  const quiz::Module1& state() const { return state_; }
+  // For the tests: to open a screen on a quiz state that the participant cannot
+  // reach, and to reach the quiz screen's form-level tables, which no window shows.
   ui::ScreenCycle& cycle() { return cycle_; }
 
  private:
-  quiz::Module1 state_;
+  quiz::Module1& state_;
   Services services_;
   ui::ScreenCycle cycle_;
 };

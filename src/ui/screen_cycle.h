@@ -34,6 +34,8 @@ class ScreenCycle final : private EventQueue::Handler {
   // The ordinary end: "Выход", or an unload that leaves no screen.
   void endProgram();
 
+  // The program-wide instance, or none: for the tests that read the quiz
+  // screen's form-level tables, which no window shows.
   Screen* instance(ScreenId id) const;
   SizeTwips screenSize() const;
 

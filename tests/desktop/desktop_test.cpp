@@ -23,7 +23,7 @@
 #include <ostream>
 #include <string>
 
-#include "qt/left_windows.h"
+#include "qt/outgoing_windows.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "qt/window_frames.h"
@@ -234,8 +234,8 @@ TEST(FirstWindow, CentredBeforeAnyFrameWasToldStandsCentredOnceFramed) {
   // As under a window manager that tells no frame ahead: the window is centred
   // by its client area, and again as soon as the window manager has framed it.
   qtui::WindowFrames frames;
-  qtui::LeftWindows left;
-  auto form = std::make_unique<qtui::FormWidget>(frames, left);
+  qtui::OutgoingWindows outgoing;
+  auto form = std::make_unique<qtui::FormWidget>(frames, outgoing);
   form->setFixedSize(480, 360);
   form->centreFrame();
   form->show();

@@ -81,8 +81,12 @@ struct CycleTest : ::testing::Test {
   testing_support::RecordingWindowSystem windows;
   testing_support::ScriptedDialogs dialogs;
   testing_support::RecordingEnd end;
+  // Whether each probe made has been freed; before the cycle, which frees the last.
+  std::vector<std::unique_ptr<bool>> freed;
   ui::ScreenCycle cycle{windows, dialogs, end};
   std::array<std::function<void(Probe&)>, ui::kScreenCount> setup;
+  // The last probe made for each screen.
+  std::array<Probe*, ui::kScreenCount> made{};
   int created = 0;
 
   CycleTest() {
@@ -90,12 +94,14 @@ struct CycleTest : ::testing::Test {
       cycle.define(id, [this, id](ui::ScreenCycle& c) {
         auto probe = std::make_unique<Probe>(c, id);
         ++created;
+        probe->freed = freed.emplace_back(std::make_unique<bool>(false)).get();
+        made[static_cast<std::size_t>(id)] = probe.get();
         if (setup[static_cast<std::size_t>(id)]) setup[static_cast<std::size_t>(id)](*probe);
         return probe;
       });
     }
   }
-  Probe& probe(ui::ScreenId id) { return static_cast<Probe&>(*cycle.instance(id)); }
+  Probe& probe(ui::ScreenId id) { return *made[static_cast<std::size_t>(id)]; }
   // A hand-over from screen A (Form1) to screen B (Form2) on the Unload handler.
   void handOverOnUnload() {
     setup[0] = [](Probe& p) {
@@ -193,23 +199,25 @@ TEST_F(CycleTest, AQueuedEventIsDroppedWhenItsControlWasHiddenDisabledOrStoppedM
     testing_support::ScriptedDialogs rowDialogs;
     testing_support::RecordingEnd rowEnd;
     ui::ScreenCycle rowCycle{rowWindows, rowDialogs, rowEnd};
+    Probe* probe = nullptr;
     rowCycle.define(ui::ScreenId::Form1, [&](ui::ScreenCycle& c) {
-      auto probe = std::make_unique<Probe>(c, ui::ScreenId::Form1);
-      probe->onClick = [&](Probe& self, const ControlRef&) {
+      auto made = std::make_unique<Probe>(c, ui::ScreenId::Form1);
+      made->onClick = [&](Probe& self, const ControlRef&) {
         self.start(Tick);
         (void)rowDialogs.inputBox("?", "?");
         row.takeAway(self);
       };
-      return probe;
+      probe = made.get();
+      return made;
     });
     rowDialogs.typeName("x");
     rowCycle.show(ui::ScreenId::Form1);
     RecordedWindow& window = rowWindows.current();
     rowDialogs.whileOpen = [&] { EXPECT_TRUE(row.tick ? window.tick(Tick) : window.click(Go)); };
     ASSERT_TRUE(window.click(Go));
-    const auto& probe = static_cast<Probe&>(*rowCycle.instance(ui::ScreenId::Form1));
-    EXPECT_EQ(probe.clicks.size(), 1u);
-    EXPECT_EQ(probe.ticks, 0);
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->clicks.size(), 1u);
+    EXPECT_EQ(probe->ticks, 0);
   }
 }
 
@@ -217,8 +225,10 @@ TEST_F(CycleTest, AHandOverKeepsTheProgramRunningAndDropsTheOldInstance) {
   handOverOnUnload();
   cycle.show(ui::ScreenId::Form1);
   ASSERT_TRUE(windows.current().closeBox());
-  EXPECT_EQ(cycle.instance(ui::ScreenId::Form1), nullptr);
-  ASSERT_NE(cycle.instance(ui::ScreenId::Form2), nullptr);
+  // The old instance is let go of once the hand-over is over; the new one is held.
+  ASSERT_EQ(created, 2);
+  EXPECT_TRUE(*freed[0]);
+  EXPECT_FALSE(*freed[1]);
   EXPECT_EQ(windows.current().form(), "Probe");
   EXPECT_TRUE(windows.all().front()->destroyed());
   EXPECT_EQ(end.ends, 0);

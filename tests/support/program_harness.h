@@ -33,7 +33,7 @@ struct ProgramHarness {
   ProgramHarness() : ProgramHarness(nullptr) {}
   // With the question bank read through another opener, such as the real files.
   explicit ProgramHarness(ui::FileOpener* opener)
-      : program{windows, end, {dialogs, clock, random, opener ? *opener : files}} {}
+      : program{state_, windows, end, {dialogs, clock, random, opener ? *opener : files}} {}
 
   RecordingWindowSystem windows;
   ScriptedDialogs dialogs;
@@ -41,9 +41,16 @@ struct ProgramHarness {
   ScriptedRandom random;
   MemoryFiles files;
   RecordingEnd end;
-  screens::Program program;
 
-  quiz::Module1& state() { return program.state(); }
+ private:
+  // Before the program, which works on it and goes first.
+  quiz::Module1 state_;
+
+ public:
+  screens::ProgramLogic program;
+
+  // The quiz state, as the screens left it.
+  quiz::Module1& state() { return state_; }
   RecordedWindow& current() { return windows.current(); }
 
   // Starts the program and registers the name: the quiz screen is then shown.

@@ -11,11 +11,11 @@ namespace qtui {
 // sees the next screen as soon as it can be drawn, and the old one goes right
 // after. A window that no other follows goes by itself a moment later. The
 // windows it is told of wait in their own names, so they go before it does.
-class LeftWindows final {
+class OutgoingWindows final {
  public:
-  LeftWindows() = default;
-  LeftWindows(const LeftWindows&) = delete;
-  LeftWindows& operator=(const LeftWindows&) = delete;
+  OutgoingWindows() = default;
+  OutgoingWindows(const OutgoingWindows&) = delete;
+  OutgoingWindows& operator=(const OutgoingWindows&) = delete;
 
   // The program has left this window: it goes now if it is not on screen,
   // otherwise once the next window has painted, or a moment later.

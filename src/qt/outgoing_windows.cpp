@@ -1,4 +1,4 @@
-#include "qt/left_windows.h"
+#include "qt/outgoing_windows.h"
 
 #include <QTimer>
 
@@ -6,8 +6,8 @@ namespace qtui {
 
 namespace {
 
-// How long a left window waits, at most, for the next one to paint.
-constexpr int kLeftWindowLingersMs = 100;
+// How long an outgoing window waits, at most, for the next one to paint.
+constexpr int kOutgoingWindowLingersMs = 100;
 
 void removeWindow(QWidget* window) {
   window->hide();
@@ -17,23 +17,23 @@ void removeWindow(QWidget* window) {
 
 }  // namespace
 
-void LeftWindows::leave(QWidget* window) {
+void OutgoingWindows::leave(QWidget* window) {
   if (!window->isVisible()) {
     removeWindow(window);
     return;
   }
   windows_.emplace_back(window);
-  QTimer::singleShot(kLeftWindowLingersMs, window, [this, window] {
+  QTimer::singleShot(kOutgoingWindowLingersMs, window, [this, window] {
     std::erase(windows_, window);
     removeWindow(window);
   });
 }
 
-void LeftWindows::firstPainted(QWidget& window) {
+void OutgoingWindows::firstPainted(QWidget& window) {
   if (!windows_.empty()) QTimer::singleShot(0, &window, [this] { removeAll(); });
 }
 
-void LeftWindows::removeAll() {
+void OutgoingWindows::removeAll() {
   std::vector<QPointer<QWidget>> windows;
   windows.swap(windows_);
   for (const QPointer<QWidget>& window : windows) {
