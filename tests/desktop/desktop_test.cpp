@@ -109,7 +109,9 @@ std::string describe(const QRect& r) {
 
 void expectCentredFrame(const QWidget* window, const char* what) {
   ASSERT_NE(window, nullptr) << what;
-  const std::optional<QRect> frame = frameWhen(window, centred);
+  // The first frame the window manager draws: a window that stood elsewhere
+  // first and was centred only then would have been seen to jump.
+  const std::optional<QRect> frame = frameWhen(window, [](const QRect&) { return true; });
   ASSERT_TRUE(frame) << what << " was never framed";
   const QRect area = QGuiApplication::primaryScreen()->geometry();
   EXPECT_GT(frame->height(), window->height()) << what << ": a frame with a caption";
