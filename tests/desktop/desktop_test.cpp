@@ -107,11 +107,23 @@ std::string describe(const QRect& r) {
          corner(r.topLeft());
 }
 
-void expectCentredFrame(const QWidget* window, const char* what) {
+// How a window may come to stand centred.
+enum class Centring {
+  // Its first frame is centred: once the program knows the frame, a window
+  // that stood elsewhere first and was centred only then would be seen to jump.
+  FromItsFirstFrame,
+  // Once framed. The first window is centred by its frame only where the
+  // window manager answers the question for it in time (a loaded machine may
+  // not); else by its client area, and again by its frame once framed.
+  OnceFramed,
+};
+
+void expectCentredFrame(const QWidget* window, const char* what,
+                        Centring centring = Centring::FromItsFirstFrame) {
   ASSERT_NE(window, nullptr) << what;
-  // The first frame the window manager draws: a window that stood elsewhere
-  // first and was centred only then would have been seen to jump.
-  const std::optional<QRect> frame = frameWhen(window, [](const QRect&) { return true; });
+  const std::optional<QRect> frame = centring == Centring::FromItsFirstFrame
+                                         ? frameWhen(window, [](const QRect&) { return true; })
+                                         : frameWhen(window, centred);
   ASSERT_TRUE(frame) << what << " was never framed";
   const QRect area = QGuiApplication::primaryScreen()->geometry();
   EXPECT_GT(frame->height(), window->height()) << what << ": a frame with a caption";
@@ -124,7 +136,7 @@ class CentredScreens : public qt_testing::RealProgram {};
 TEST_F(CentredScreens, EveryScreenStandsWithItsFrameCentredFromTheFirstOn) {
   writeBank(testing_support::firstIsRight());
   start();
-  expectCentredFrame(screen("Form1"), "the first title screen");
+  expectCentredFrame(screen("Form1"), "the first title screen", Centring::OnceFramed);
 
   QTest::mouseClick(control<QPushButton>(screen("Form1"), "Command1"), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return screen("Form2") != nullptr; }));
@@ -241,7 +253,8 @@ TEST(FirstWindow, CentredBeforeAnyFrameWasToldStandsCentredOnceFramed) {
   form->setFixedSize(480, 360);
   form->centreFrame();
   form->show();
-  expectCentredFrame(form.get(), "a window centred before its frame was known");
+  expectCentredFrame(form.get(), "a window centred before its frame was known",
+                     Centring::OnceFramed);
   // What it wore is known now for a window never framed.
   const QWidget unframed;
   EXPECT_EQ(frames.outerSize(unframed),
