@@ -1,11 +1,21 @@
 #include "ui/screen_registry.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace ui {
+
+namespace {
+
+// Finds this window among the live ones.
+auto isWindow(const LiveWindow& window) {
+  return [&window](const std::unique_ptr<LiveWindow>& live) { return live.get() == &window; };
+}
+
+}  // namespace
 
 ScreenRegistry::~ScreenRegistry() {
   // The windows go first: none of them may report to a screen being destroyed.
@@ -48,14 +58,13 @@ void ScreenRegistry::drop(ScreenId id) {
 }
 
 bool ScreenRegistry::shown(const LiveWindow& window) const {
-  return std::any_of(live_.begin(), live_.end(), [&](const auto& w) { return w.get() == &window; });
+  return std::find_if(live_.begin(), live_.end(), isWindow(window)) != live_.end();
 }
 
 void ScreenRegistry::add(std::unique_ptr<LiveWindow> window) { live_.push_back(std::move(window)); }
 
 bool ScreenRegistry::retire(LiveWindow& window) {
-  const auto it =
-      std::find_if(live_.begin(), live_.end(), [&](const auto& w) { return w.get() == &window; });
+  const auto it = std::find_if(live_.begin(), live_.end(), isWindow(window));
   if (it == live_.end()) return false;
   retiredWindows_.push_back(std::move(*it));
   live_.erase(it);

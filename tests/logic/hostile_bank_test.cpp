@@ -65,10 +65,10 @@ TEST_P(HostileBank, GivesASoundQuizOrAClearMessageAndTheEnd) {
   if (c.message.empty()) {
     EXPECT_TRUE(h.dialogs.errors().empty());
     EXPECT_EQ(h.current().text({"Text1"}).substr(0, 3), "1. ");
-    EXPECT_EQ(h.end.ends, 0);
+    EXPECT_TRUE(h.end.statuses.empty());
   } else {
     EXPECT_EQ(h.dialogs.errors(), (std::vector<std::string>{c.message}));
-    EXPECT_EQ(h.end.ends, 1);
+    EXPECT_EQ(h.end.statuses.size(), 1u);
     EXPECT_TRUE(h.windows.open().empty());
   }
 }

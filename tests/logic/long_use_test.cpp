@@ -33,7 +33,7 @@ TEST(LongUse, AThousandWholeQuizzesEachEndOnOneTitleScreen) {
     ASSERT_EQ(h.windows.open().size(), 1u) << "after quiz " << quiz;
     ASSERT_EQ(heldWindows(h), 1) << "after quiz " << quiz;
   }
-  EXPECT_EQ(h.end.ends, 0);
+  EXPECT_TRUE(h.end.statuses.empty());
   EXPECT_TRUE(h.dialogs.errors().empty());
 }
 

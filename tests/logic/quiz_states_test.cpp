@@ -60,7 +60,7 @@ void reach(ProgramHarness& h, State s, int n) {
 
 // What the program shows now, named as the table below names it.
 std::string observe(ProgramHarness& h) {
-  if (h.end.ends > 0) return h.windows.open().empty() ? "ended" : "ended with a window";
+  if (!h.end.statuses.empty()) return h.windows.open().empty() ? "ended" : "ended with a window";
   auto& w = h.current();
   if (w.form() == "Form5") return "results";
   if (w.form() != "Form4") return std::string(w.form());

@@ -231,7 +231,7 @@ TEST_F(CycleTest, AHandOverKeepsTheProgramRunningAndDropsTheOldInstance) {
   EXPECT_FALSE(*freed[1]);
   EXPECT_EQ(windows.current().form(), "Probe");
   EXPECT_TRUE(windows.all().front()->destroyed());
-  EXPECT_EQ(end.ends, 0);
+  EXPECT_TRUE(end.statuses.empty());
   EXPECT_EQ(windows.open().size(), 1u);
 }
 

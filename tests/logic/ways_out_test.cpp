@@ -75,7 +75,7 @@ TEST_P(WaysOut, LeadToExactlyOneNextScreenOrToTheEnd) {
     EXPECT_EQ(h.windows.all().size(), windowsBefore);
     return;
   }
-  EXPECT_EQ(h.end.ends, 0);
+  EXPECT_TRUE(h.end.statuses.empty());
   EXPECT_EQ(h.current().form(), c.next);
   EXPECT_EQ(h.windows.all().size(), windowsBefore + 1);
   EXPECT_EQ(h.windows.open().size(), 1u);

@@ -500,9 +500,9 @@ int linesWithText(QWidget* control) {
 
 using qt_testing::control;
 using qt_testing::eventually;
-using qt_testing::plain;
 using qt_testing::RealProgram;
 using qt_testing::screen;
+using qt_testing::shownText;
 
 TEST_F(RealProgram, TheHelpTextWrapsInsideItsLabel) {
   start();
@@ -510,7 +510,7 @@ TEST_F(RealProgram, TheHelpTextWrapsInsideItsLabel) {
   ASSERT_TRUE(eventually([] { return screen("Form2") != nullptr; }));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(screen("Form2")));
   QWidget* help = control(screen("Form2"), "Label1");
-  ASSERT_TRUE(plain(help).startsWith(QStringLiteral("Перед началом тестирования")));
+  ASSERT_TRUE(shownText(help).startsWith(QStringLiteral("Перед началом тестирования")));
   EXPECT_GT(linesWithText(help), 1);
   EXPECT_TRUE(showsWholeText(help));
 }
@@ -540,7 +540,7 @@ TEST_F(RealProgram, TheQuizScreensPromptsLongQuestionsAnswersAndNotesWrapInsideT
   QWidget* quiz = screen("Form4");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(quiz));
   QWidget* prompt = control(quiz, "Label3");
-  EXPECT_EQ(plain(prompt).toStdString(), "Нажми на кнопку Тест и отвечай на вопросы!");
+  EXPECT_EQ(shownText(prompt).toStdString(), "Нажми на кнопку Тест и отвечай на вопросы!");
   EXPECT_GT(linesWithText(prompt), 1);
   EXPECT_TRUE(showsWholeText(prompt));
 
@@ -554,12 +554,12 @@ TEST_F(RealProgram, TheQuizScreensPromptsLongQuestionsAnswersAndNotesWrapInsideT
   for (int n = 1; n <= 10; ++n) {
     QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
     QWidget* note = control(quiz, "Text6");
-    ASSERT_TRUE(plain(note).startsWith(QStringLiteral("правильный ответ - Волга"))) << n;
+    ASSERT_TRUE(shownText(note).startsWith(QStringLiteral("правильный ответ - Волга"))) << n;
     EXPECT_EQ(linesWithText(note), 2) << n;
     EXPECT_TRUE(showsWholeText(note)) << n;
     if (n < 10) endThePause(quiz);
   }
-  EXPECT_EQ(plain(prompt).toStdString(), "Тестирование завершено");
+  EXPECT_EQ(shownText(prompt).toStdString(), "Тестирование завершено");
   EXPECT_TRUE(showsWholeText(prompt));
 }
 
@@ -598,7 +598,7 @@ TEST_F(RealProgram, EveryGradeAndTheCallForTheResultsWrapInsideTheirLabels) {
     }
     if (row.rightInARow == 10) {
       QWidget* prompt = control(quiz, "Label3");
-      EXPECT_EQ(plain(prompt).toStdString(), "Нажми на кнопку РЕЗУЛЬТАТ");
+      EXPECT_EQ(shownText(prompt).toStdString(), "Нажми на кнопку РЕЗУЛЬТАТ");
       EXPECT_GT(linesWithText(prompt), 1);
       EXPECT_TRUE(showsWholeText(prompt));
     }
@@ -607,7 +607,7 @@ TEST_F(RealProgram, EveryGradeAndTheCallForTheResultsWrapInsideTheirLabels) {
     QWidget* results = screen("Form5");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
     QWidget* grade = control(results, "Label10");
-    EXPECT_EQ(plain(grade).toStdString(), row.grade.toStdString()) << row.name;
+    EXPECT_EQ(shownText(grade).toStdString(), row.grade.toStdString()) << row.name;
     EXPECT_TRUE(showsWholeText(grade)) << row.name;
     QTest::mouseClick(control<QPushButton>(results, "Command1"), Qt::LeftButton);
     ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; })) << row.name;

@@ -48,9 +48,9 @@ namespace {
 using qt_testing::control;
 using qt_testing::eventually;
 using qt_testing::ParticipantScript;
-using qt_testing::plain;
 using qt_testing::RealProgram;
 using qt_testing::screen;
+using qt_testing::shownText;
 using qt_testing::shownWindows;
 
 // The texts of a text box's own context menu as they read, without their
@@ -104,7 +104,7 @@ TEST_F(RealProgram, BuildsEveryScreenAheadWhileTheTitleScreenWaits) {
   QWidget* built = spares.front();
   registerAs(QStringLiteral("Анна"));
   EXPECT_EQ(screen("Form4"), built);
-  EXPECT_EQ(plain(control(built, "Label3")),
+  EXPECT_EQ(shownText(control(built, "Label3")),
             QStringLiteral("Нажми на кнопку Тест и отвечай на вопросы!"));
   // The title screen goes once the quiz screen has painted.
   EXPECT_TRUE(eventually([] { return shownWindows() == 1; }));
@@ -126,7 +126,7 @@ TEST_F(RealProgram, RegistersOpensTheQuizScreenAndShowsTheFirstQuestion) {
 
   QWidget* quiz = screen("Form4");
   EXPECT_EQ(quiz->windowTitle(), QStringLiteral("Игра"));
-  EXPECT_EQ(plain(control(quiz, "Label3")),
+  EXPECT_EQ(shownText(control(quiz, "Label3")),
             QStringLiteral("Нажми на кнопку Тест и отвечай на вопросы!"));
   EXPECT_FALSE(control(quiz, "Text1")->isVisible());
   EXPECT_EQ(quiz->focusWidget(), control(quiz, "Command1"));
@@ -134,13 +134,13 @@ TEST_F(RealProgram, RegistersOpensTheQuizScreenAndShowsTheFirstQuestion) {
   QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
   QWidget* text1 = control(quiz, "Text1");
   EXPECT_TRUE(text1->isVisible());
-  const QString question = plain(text1);
+  const QString question = shownText(text1);
   EXPECT_TRUE(question.startsWith(QStringLiteral("1. <b>Вопрос "))) << question.toStdString();
   const QString record = question.mid(13, question.size() - 17);
   for (int i = 0; i < 4; ++i) {
     const std::string name = "Text2_" + std::to_string(i);
     const QString answer = QStringLiteral("Ответ %1.%2").arg(record).arg(i + 1);
-    EXPECT_EQ(plain(control(quiz, name.c_str())), i == 3 ? "<i>" + answer + "</i>" : answer);
+    EXPECT_EQ(shownText(control(quiz, name.c_str())), i == 3 ? "<i>" + answer + "</i>" : answer);
   }
   EXPECT_FALSE(control(quiz, "Label3")->isVisible());
   EXPECT_FALSE(control(quiz, "Command1")->isEnabled());
@@ -160,7 +160,7 @@ TEST_F(RealProgram, RegistersOpensTheQuizScreenAndShowsTheFirstQuestion) {
   // The name typed at registration is the one the results name.
   QTest::mouseClick(control<QPushButton>(quiz, "Command2"), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
-  EXPECT_EQ(plain(control(screen("Form5"), "Text1")), QStringLiteral("Анна"));
+  EXPECT_EQ(shownText(control(screen("Form5"), "Text1")), QStringLiteral("Анна"));
 }
 
 TEST_F(RealProgram, MarkupInTheTypedNameAndInTheBanksAnswersShowsAsTyped) {
@@ -187,18 +187,19 @@ TEST_F(RealProgram, MarkupInTheTypedNameAndInTheBanksAnswersShowsAsTyped) {
 
   QWidget* quiz = screen("Form4");
   QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
-  const QString record = plain(control(quiz, "Text1")).section(QLatin1Char(' '), -1);
+  const QString record = shownText(control(quiz, "Text1")).section(QLatin1Char(' '), -1);
   const QString right = QStringLiteral("<b>Ответ %1.1</b>").arg(record);
-  EXPECT_EQ(plain(control(quiz, "Text2_0")), right);
+  EXPECT_EQ(shownText(control(quiz, "Text2_0")), right);
   // "Помощь" shows the correct answer in a one-line box.
   QTest::mouseClick(control<QPushButton>(quiz, "Command5"), Qt::LeftButton);
-  EXPECT_EQ(plain(control(quiz, "Text5")), right);
+  EXPECT_EQ(shownText(control(quiz, "Text5")), right);
   QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
-  EXPECT_EQ(plain(control(quiz, "Text6")), QStringLiteral("правильный ответ - ") + right + "\n");
+  EXPECT_EQ(shownText(control(quiz, "Text6")),
+            QStringLiteral("правильный ответ - ") + right + "\n");
 
   QTest::mouseClick(control<QPushButton>(quiz, "Command2"), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
-  EXPECT_EQ(plain(control(screen("Form5"), "Text1")), name);
+  EXPECT_EQ(shownText(control(screen("Form5"), "Text1")), name);
 }
 
 TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
@@ -211,15 +212,15 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   QTest::mouseClick(control<QPushButton>(quiz, "Command5"), Qt::LeftButton);
   EXPECT_TRUE(control(quiz, "Text5")->isVisible());
   for (int n = 1; n <= 10; ++n) {
-    ASSERT_TRUE(plain(control(quiz, "Text1")).startsWith(QString::number(n) + ". "));
+    ASSERT_TRUE(shownText(control(quiz, "Text1")).startsWith(QString::number(n) + ". "));
     // A click on a text box: the left button released inside it.
     auto* box = control<QPlainTextEdit>(quiz, "Text2_0");
     QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    ASSERT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Верно")) << n;
+    ASSERT_EQ(shownText(control(quiz, "Text4")), QStringLiteral("Верно")) << n;
     ASSERT_FALSE(box->isEnabled());
     endThePause(quiz);
   }
-  EXPECT_EQ(plain(control(quiz, "Label3")), QStringLiteral("Нажми на кнопку РЕЗУЛЬТАТ"));
+  EXPECT_EQ(shownText(control(quiz, "Label3")), QStringLiteral("Нажми на кнопку РЕЗУЛЬТАТ"));
   EXPECT_FALSE(control(quiz, "Text1")->isVisible());
 
   QPointer<QWidget> gone = quiz;
@@ -230,11 +231,11 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
   EXPECT_TRUE(eventually([&] { return gone.isNull(); }));
   QWidget* results = screen("Form5");
   EXPECT_EQ(results->windowTitle(), QStringLiteral("Результаты"));
-  EXPECT_EQ(plain(control(results, "Text1")), QStringLiteral("<img src=x>"));
-  EXPECT_EQ(plain(control(results, "Text2")), QStringLiteral(" 36"));
-  EXPECT_EQ(plain(control(results, "Text4")), QStringLiteral(" 10"));
-  EXPECT_EQ(plain(control(results, "Text5")), QStringLiteral(" 10"));
-  EXPECT_EQ(plain(control(results, "Label10")),
+  EXPECT_EQ(shownText(control(results, "Text1")), QStringLiteral("<img src=x>"));
+  EXPECT_EQ(shownText(control(results, "Text2")), QStringLiteral(" 36"));
+  EXPECT_EQ(shownText(control(results, "Text4")), QStringLiteral(" 10"));
+  EXPECT_EQ(shownText(control(results, "Text5")), QStringLiteral(" 10"));
+  EXPECT_EQ(shownText(control(results, "Label10")),
             QStringLiteral("Молодец!Ваш ответ на оценку отлично."));
   // The system's time at some second between the click and the results, as
   // the system's regional settings write it.
@@ -244,8 +245,8 @@ TEST_F(RealProgram, AWholeQuizRunsFromRegistrationToTheResultsAndBack) {
     const qtui::QtClock at(QLocale::system(), [second] { return second; });
     moments << QString::fromStdString(ui::generalDate(at, at.now()));
   }
-  EXPECT_TRUE(moments.contains(plain(control(results, "Text3"))))
-      << plain(control(results, "Text3")).toStdString() << " is none of "
+  EXPECT_TRUE(moments.contains(shownText(control(results, "Text3"))))
+      << shownText(control(results, "Text3")).toStdString() << " is none of "
       << moments.join(" | ").toStdString();
   EXPECT_EQ(results->focusWidget(), control(results, "Text1"));
   EXPECT_EQ(control<QPushButton>(results, "Command1")->text(), QStringLiteral("Начать  заново"));
@@ -302,11 +303,12 @@ TEST_F(RealProgram, TheRealTwoSecondPauseLeadsToTheNextQuestion) {
   QElapsedTimer clock;
   clock.start();
   QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
-  EXPECT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Неверно"));
+  EXPECT_EQ(shownText(control(quiz, "Text4")), QStringLiteral("Неверно"));
   EXPECT_TRUE(control(quiz, "Text6")->isVisible());
-  ASSERT_TRUE(eventually([&] { return plain(control(quiz, "Text1")).startsWith("2. "); }, 4000));
+  ASSERT_TRUE(
+      eventually([&] { return shownText(control(quiz, "Text1")).startsWith("2. "); }, 4000));
   EXPECT_GE(clock.elapsed(), 2000);
-  EXPECT_EQ(plain(control(quiz, "Text4")), QString());
+  EXPECT_EQ(shownText(control(quiz, "Text4")), QString());
   EXPECT_FALSE(control(quiz, "Text6")->isVisible());
 }
 
@@ -349,11 +351,11 @@ TEST_F(RealProgram, TenMissesInARowEndTheQuizAndTheResultsFollowSevenSecondsLate
   QTest::mouseClick(control<QPushButton>(quiz, "Command1"), Qt::LeftButton);
   for (int n = 1; n <= 9; ++n) {
     QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
-    ASSERT_EQ(plain(control(quiz, "Text4")), QStringLiteral("Неверно")) << n;
+    ASSERT_EQ(shownText(control(quiz, "Text4")), QStringLiteral("Неверно")) << n;
     endThePause(quiz);
   }
   QTest::mouseClick(control<QPlainTextEdit>(quiz, "Text2_1")->viewport(), Qt::LeftButton);
-  EXPECT_EQ(plain(control(quiz, "Label3")), QStringLiteral("Тестирование завершено"));
+  EXPECT_EQ(shownText(control(quiz, "Label3")), QStringLiteral("Тестирование завершено"));
   auto* pause = quiz->findChild<QTimer*>(QStringLiteral("Timer1"));
   auto* wait = quiz->findChild<QTimer*>(QStringLiteral("Timer2"));
   ASSERT_NE(pause, nullptr);
@@ -372,8 +374,8 @@ TEST_F(RealProgram, TenMissesInARowEndTheQuizAndTheResultsFollowSevenSecondsLate
   ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
   EXPECT_TRUE(eventually([&] { return quiz.isNull(); }));
   EXPECT_EQ(shownWindows(), 1);
-  EXPECT_EQ(plain(control(screen("Form5"), "Text4")), QStringLiteral(" 10"));
-  EXPECT_EQ(plain(control(screen("Form5"), "Text5")), QStringLiteral(" 0"));
+  EXPECT_EQ(shownText(control(screen("Form5"), "Text4")), QStringLiteral(" 10"));
+  EXPECT_EQ(shownText(control(screen("Form5"), "Text5")), QStringLiteral(" 0"));
 }
 
 TEST_F(RealProgram, TheHelpScreenOpensCentredAndNextReturnsToAFreshTitleScreen) {
@@ -384,8 +386,8 @@ TEST_F(RealProgram, TheHelpScreenOpensCentredAndNextReturnsToAFreshTitleScreen) 
   QWidget* help = screen("Form2");
   EXPECT_EQ(help->windowTitle(), QStringLiteral("Справка"));
   EXPECT_TRUE(
-      plain(control(help, "Label1")).startsWith(QStringLiteral("Перед началом тестирования")));
-  EXPECT_EQ(plain(control(help, "Label1")).size(), 511);
+      shownText(control(help, "Label1")).startsWith(QStringLiteral("Перед началом тестирования")));
+  EXPECT_EQ(shownText(control(help, "Label1")).size(), 511);
   EXPECT_EQ(help->focusWidget(), control(help, "Command1"));
   const QRect screenArea = help->screen()->geometry();
   EXPECT_NEAR(help->frameGeometry().center().x(), screenArea.center().x(), 2);
@@ -424,8 +426,8 @@ TEST_F(RealProgram, TheCloseBoxOfTheQuizScreenDuringThePauseGivesOneResultsScree
   // for the quiz screen, would show within a few turns of the event loop.
   QTest::qWait(50);
   EXPECT_EQ(shownWindows(), 1);
-  EXPECT_EQ(plain(control(screen("Form5"), "Text4")), QStringLiteral(" 0"));
-  EXPECT_EQ(plain(control(screen("Form5"), "Text2")), QStringLiteral(" 1"));
+  EXPECT_EQ(shownText(control(screen("Form5"), "Text4")), QStringLiteral(" 0"));
+  EXPECT_EQ(shownText(control(screen("Form5"), "Text2")), QStringLiteral(" 1"));
 }
 
 TEST_F(RealProgram, ABadBankShowsItsMessageAndEndsTheProgram) {
@@ -613,7 +615,7 @@ TEST_F(RealProgram, FiftyWholeQuizzesLeaveOneWindowAndNoGrowingMemory) {
     }
     QTest::mouseClick(control<QPushButton>(quiz, "Command2"), Qt::LeftButton);
     ASSERT_TRUE(eventually([] { return screen("Form5") != nullptr; }));
-    ASSERT_EQ(plain(control(screen("Form5"), "Text2")), QStringLiteral(" 1"));
+    ASSERT_EQ(shownText(control(screen("Form5"), "Text2")), QStringLiteral(" 1"));
     QTest::mouseClick(control<QPushButton>(screen("Form5"), "Command1"), Qt::LeftButton);
     ASSERT_TRUE(eventually([] { return screen("Form1") != nullptr; }));
     // The title screen, and at most one window built ahead for each screen.

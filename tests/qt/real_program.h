@@ -45,9 +45,6 @@ W* control(QWidget* window, const char* name) {
   return found;
 }
 
-// What the participant reads in a control.
-inline QString plain(QWidget* box) { return shownText(box); }
-
 // Answers the modal dialogs that open, in order, as a participant would.
 class ParticipantScript : public DialogScript {
  public:

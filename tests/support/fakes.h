@@ -79,11 +79,7 @@ class MemoryFiles final : public ui::FileOpener {
 // Records every end asked for, with its exit status.
 class RecordingEnd final : public ui::ProgramEnd {
  public:
-  void end(ui::ExitStatus status) override {
-    ++ends;
-    statuses.push_back(status);
-  }
-  int ends = 0;
+  void end(ui::ExitStatus status) override { statuses.push_back(status); }
   std::vector<ui::ExitStatus> statuses;  // in order
 };
 
